@@ -1,0 +1,10 @@
+# Fails if a file under FOLDER includes a header of ours from outside the ALLOWED layers ("a|b").
+string(REGEX REPLACE "\\|$" "" ALLOWED "${ALLOWED}")
+file(GLOB_RECURSE files ${FOLDER}/*.cpp ${FOLDER}/*.h)
+foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include \"")
+    list(FILTER includes EXCLUDE REGEX "^#include \"(${ALLOWED})/[^.]")
+    if(includes)
+        message(SEND_ERROR "${file} may include only from ${ALLOWED}: ${includes}")
+    endif()
+endforeach()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace rune {
+
+/// A packaged resource is missing or damaged. The message is one line, fit for the player.
+struct ResourceError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The files packaged with the game, found in ../share/rune-tapper from the executable.
+namespace Resources {
+
+/// Where the resource called `name` ("Levels/zen") is, whether or not it exists.
+std::string PathOf(std::string_view name);
+bool Exists(std::string_view name);
+/// All its bytes. Throws ResourceError.
+std::string Read(std::string_view name);
+
+}  // namespace Resources
+}  // namespace rune
