@@ -1,0 +1,35 @@
+#include "platform/graphics/graphic.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rune {
+namespace {
+
+std::vector<std::string> layerNames{"Default"};
+int defaultLayer = 0;
+
+int RankOf(std::string_view name) {
+    const auto found = std::ranges::find(layerNames, name);
+    if (found == layerNames.end()) throw std::logic_error("no sorting layer " + std::string(name));
+    return static_cast<int>(found - layerNames.begin());
+}
+
+}  // namespace
+
+void DefineSortingLayers(std::initializer_list<std::string_view> names) {
+    layerNames = std::vector<std::string>(names.begin(), names.end());
+    defaultLayer = RankOf("Default");
+}
+
+Layered::Layered() : layer(defaultLayer) {}
+
+void Layered::SetLayer(std::string_view name) {
+    layer = RankOf(name);
+}
+
+std::string_view Layered::LayerName() const {
+    return layerNames[layer];
+}
+
+}  // namespace rune
