@@ -26,6 +26,20 @@ struct RecognitionShape {
     int maxAngleVariance = 0;
     int intersectionCount = 0;
 
+    RecognitionShape() = default;
+    /// Takes an angle for each segment, with or without one for the spare slot.
+    template <std::size_t COUNT>
+        requires(COUNT == SEGMENT_COUNT || COUNT == SEGMENT_COUNT + 1)
+    constexpr RecognitionShape(SHAPE id, const std::int16_t (&angles)[COUNT], int minTurning,
+                               int maxTurning, int crossings)
+        : shapeId(id),
+          minAngleVariance(minTurning),
+          maxAngleVariance(maxTurning),
+          intersectionCount(crossings) {
+        std::copy_n(angles, COUNT, shapeAngle.begin());
+        shapeAngle.back() = angles[COUNT - 1];
+    }
+
     /// |Util::GetShortAngle(expected, drawn)| without the division. It is lopsided: 344 against a
     /// drawn 16 costs 32, but 16 against a drawn 344 costs 328.
     static constexpr std::int16_t AngleCost(std::int16_t expected, std::int16_t drawn) {
