@@ -29,9 +29,9 @@ struct RecognitionShape {
     RecognitionShape() = default;
     /// Takes an angle for each segment, with or without one for the spare slot.
     template <std::size_t COUNT>
-        requires(COUNT == SEGMENT_COUNT || COUNT == SEGMENT_COUNT + 1)
-    constexpr RecognitionShape(SHAPE id, const std::int16_t (&angles)[COUNT], int minTurning,
-                               int maxTurning, int crossings)
+    requires(COUNT == SEGMENT_COUNT || COUNT == SEGMENT_COUNT + 1) constexpr RecognitionShape(
+        SHAPE id, const std::int16_t (&angles)[COUNT], int minTurning, int maxTurning,
+        int crossings)
         : shapeId(id),
           minAngleVariance(minTurning),
           maxAngleVariance(maxTurning),

@@ -22,7 +22,8 @@ protected:
         constexpr int STROKES = 200;
         int read = 0;
         for (int i = 0; i < STROKES; ++i) {
-            const Stroke stroke = Hand::Draw(shape, {30, -60}, size, pointCount, random, sloppiness);
+            const Stroke stroke =
+                Hand::Draw(shape, {30, -60}, size, pointCount, random, sloppiness);
             read += reader.Read(stroke) == shape;
         }
         return 100 * read / STROKES;
@@ -54,7 +55,8 @@ TEST_F(HandwritingTest, ATidyHandIsNeverMisread) {
 
 TEST_F(HandwritingTest, DoodlesAreRefused) {
     const Stroke star{{20, 0}, {50, 100}, {80, 0}, {0, 62}, {100, 62}, {20, 0}};
-    const Stroke scrubbing{{0, 0}, {99, 9}, {0, 18}, {99, 27}, {0, 36}, {99, 45}, {0, 54}, {99, 63}};
+    const Stroke scrubbing{{0, 0},  {99, 9},  {0, 18}, {99, 27},
+                           {0, 36}, {99, 45}, {0, 54}, {99, 63}};
     for (const Stroke& doodle : {star, scrubbing, Stroke{{5, 5}}, Stroke{}}) {
         EXPECT_EQ(reader.Read(doodle), NONE);
     }

@@ -35,7 +35,8 @@ Stroke MissEnds(const Stroke& path, RandomStream& random, float sloppiness) {
     const float first = Error(random, END_MISS * sloppiness) * DETAIL;
     const float last = DETAIL - 1 + Error(random, END_MISS * sloppiness) * DETAIL;
     Stroke points(DETAIL);
-    for (int i = 0; i < DETAIL; ++i) points[i] = PointAt(path, Lerp(first, last, i / (DETAIL - 1.f)));
+    for (int i = 0; i < DETAIL; ++i)
+        points[i] = PointAt(path, Lerp(first, last, i / (DETAIL - 1.f)));
     return points;
 }
 

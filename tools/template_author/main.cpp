@@ -16,9 +16,9 @@ namespace rune {
 namespace {
 
 constexpr std::uint64_t SEED = 1;
-constexpr int ROUNDS = 4;
-constexpr int EXAMPLES_PER_GESTURE = 1500;
-constexpr int DOODLES = 9000;
+constexpr int ROUNDS = 6;
+constexpr int EXAMPLES_PER_GESTURE = 2500;
+constexpr int DOODLES = 15000;
 
 bool ReadRows(SHAPE id, std::istream& words, std::vector<Row>& rows) {
     Row row;

@@ -203,8 +203,8 @@ void RowFitter::Polish(RecognitionShape& row, std::span<const Contest> contests)
             return entry.score - row.AngleCost(old, drawn) + row.AngleCost(angle, drawn);
         };
 
-        const std::array<std::int16_t, 6> angles{old, Nudged(old, -1), Nudged(old, 1),
-                                                 Nudged(old, -3), Nudged(old, 3), LARGEST_ANGLE};
+        const std::array<std::int16_t, 6> angles{
+            old, Nudged(old, -1), Nudged(old, 1), Nudged(old, -3), Nudged(old, 3), LARGEST_ANGLE};
         std::array<long, angles.size()> harm{};
         for (const Close& entry : close) {
             for (std::size_t i = 0; i < angles.size(); ++i) {
