@@ -1,0 +1,6 @@
+if(TARGET rune-art)
+    add_executable(art-tests art/baker_test.cpp)
+    target_link_libraries(art-tests PRIVATE rune-art rune-platform GTest::gmock_main)
+    add_dependencies(art-tests rune-assets)
+    gtest_discover_tests(art-tests TEST_PREFIX art/ DISCOVERY_MODE PRE_TEST)
+endif()
