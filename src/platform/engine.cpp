@@ -1,6 +1,12 @@
 #include "platform/engine.h"
 
+#include <utility>
+
 #include "platform/core/time.h"
+#include "platform/input/hit_area.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/pointer.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 
@@ -8,9 +14,12 @@ namespace rune::Engine {
 
 void Frame() {
     Time::BeginFrame();
+    Keyboard::thisFrame = std::exchange(Keyboard::nextFrame, {});
+    Pointer::BeginFrame();
+    HitArea::Dispatch();
     Scene::StartPending();
     while (Time::TakeStep()) {
-        Scene::Step([] {});
+        Scene::Step(Collider::Simulate);
         Scene::StartPending();
     }
     Scene::Frame();
@@ -25,6 +34,8 @@ void Reset() {
     Scene::Clear();
     Tween::Clear();
     Time::Reset();
+    Pointer::Reset();
+    Keyboard::thisFrame = Keyboard::nextFrame = {};
 }
 
 }  // namespace rune::Engine

@@ -22,6 +22,13 @@ void DefineSortingLayers(std::initializer_list<std::string_view> names) {
     defaultLayer = RankOf("Default");
 }
 
+void SetLayerOfAll(Object& object, std::string_view layerName) {
+    for (const auto& component : object.Components()) {
+        if (auto* layered = dynamic_cast<Layered*>(component.get())) layered->SetLayer(layerName);
+    }
+    for (Object* child : object.Children()) SetLayerOfAll(*child, layerName);
+}
+
 Layered::Layered() : layer(defaultLayer) {}
 
 void Layered::SetLayer(std::string_view name) {

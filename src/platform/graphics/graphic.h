@@ -9,6 +9,9 @@ namespace rune {
 
 class Painter;
 
+/// Additive light: with premultiplied alpha it needs no change of blend mode, so it batches too.
+enum class Blend { Normal, Additive };
+
 /// Names the sorting layers, from the back to the front. One must be "Default".
 void DefineSortingLayers(std::initializer_list<std::string_view> names);
 
@@ -31,6 +34,9 @@ public:
 private:
     int layer;
 };
+
+/// Moves every layered component on and below `object` to that layer.
+void SetLayerOfAll(Object& object, std::string_view layerName);
 
 /// Stacks everything on and below its object at its own place, in the order of the tree. A group
 /// within a group keeps its own place.
