@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/graphics/camera.h"
+#include "platform/services/haptics.h"
+
 namespace rune::Util {
 namespace {
 
@@ -60,12 +63,24 @@ INTERSECTION_RESULT SegmentsIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
     return {.isIntersected = true, .intersectionPoint = Lerp(p1, p2, alongFirst)};
 }
 
+Vec2 WorldToReferenceScreenPos(Vec2 worldPos, int refWidth, int refHeight) {
+    return (Camera::WorldToViewport(worldPos) - 0.5f) * Vec2(refWidth, refHeight);
+}
+
 std::string IntToSpriteText(int num) {
     std::string text;
     for (const char digit : std::to_string(num)) {
         if (digit != '-') text.append("<sprite=").append(1, digit).append(">");
     }
     return text;
+}
+
+void HapticLow() {
+    Haptics::Light();
+}
+
+void HapticMedium() {
+    Haptics::Heavy();
 }
 
 }  // namespace rune::Util
