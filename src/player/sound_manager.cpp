@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_device.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/store.h"
 
 namespace rune {
 namespace {
@@ -106,9 +107,8 @@ bool SoundManager::FadeOutMusic(float target, float changeValue) {
 }
 
 void SoundManager::RefreshSettings() {
-    if (!readSetting) return;
-    m_MusicEnabled = readSetting("prefsMsxEnabled", 1);
-    m_SfxEnabled = readSetting("prefsSfxEnabled", 1);
+    m_MusicEnabled = Store::GetInt("prefsMsxEnabled", 1);
+    m_SfxEnabled = Store::GetInt("prefsSfxEnabled", 1);
 }
 
 SoundManager::ClipsByName SoundManager::ListClips(std::string_view folder) {

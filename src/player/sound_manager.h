@@ -21,8 +21,6 @@ public:
     static constexpr int REPEAT_GAP_FRAMES = 8;
 
     static inline Handle<SoundManager> instance;
-    /// Where the stored settings come from. Until it is set, both are on.
-    static inline std::function<int(std::string_view key, int fallback)> readSetting;
 
     /// 1 for on, 0 for off. The settings' buttons write these, and store the choice themselves.
     int m_MusicEnabled = 1;

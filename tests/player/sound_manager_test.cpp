@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/scene/scene.h"
+#include "platform/storage/store.h"
 #include "support/engine_test.h"
 
 namespace rune {
@@ -59,18 +60,20 @@ TEST_F(SoundManagerTest, VariesItsClipsWithoutTouchingTheGamesRandomNumbers) {
 }
 
 TEST_F(SoundManagerTest, EachSettingSilencesOnlyItsOwnKind) {
-    SoundManager::readSetting = [](auto key, int on) { return key == "prefsSfxEnabled" ? 0 : on; };
+    Store::DeleteAll();
+    Store::SetInt("prefsSfxEnabled", 0);
     sound.RefreshSettings();
     sound.PlaySound("bell");
     EXPECT_TRUE(sound.PlayMusic(MAIN));
     sound.StopMusic();
 
-    SoundManager::readSetting = [](auto key, int on) { return key == "prefsMsxEnabled" ? 0 : on; };
+    Store::DeleteAll();
+    Store::SetInt("prefsMsxEnabled", 0);
     sound.RefreshSettings();
     sound.PlaySound("tick");
     EXPECT_FALSE(sound.PlayMusic(MAIN));
     EXPECT_EQ(Pool(), "tick ");
-    SoundManager::readSetting = nullptr;
+    Store::DeleteAll();
 }
 
 TEST_F(SoundManagerTest, MusicRestartsOnlyAfterAStop) {
