@@ -2,13 +2,13 @@
 
 #include "app/settings.h"
 #include "platform/services/desktop.h"
-#include "platform/services/rumble.h"
-#include "player/services/adwick_helper.h"
-#include "player/services/remote_settings_manager.h"
 #include "platform/services/notices.h"
+#include "platform/services/rumble.h"
 #include "platform/storage/store.h"
 #include "player/lives_controller.h"
 #include "player/save_data.h"
+#include "player/services/adwick_helper.h"
+#include "player/services/remote_settings_manager.h"
 #include "player/services/social_helper.h"
 #include "player/services/tessel_analytics_wrapper.h"
 

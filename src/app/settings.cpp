@@ -24,7 +24,8 @@ public:
             table = toml::parse_file(path);
         } catch (const toml::parse_error& error) {
             // The parser's own words can quote the file, which may hold a password.
-            Fail(error.source(), error.source().begin ? "this is not valid TOML" : "it cannot be read");
+            Fail(error.source(),
+                 error.source().begin ? "this is not valid TOML" : "it cannot be read");
         }
     }
 
@@ -41,7 +42,8 @@ public:
     /// An empty word would match an empty field.
     void ReadWord(std::string_view key, std::string& word) const {
         Read(key, word);
-        if (word.empty()) Fail(table.at_path(key).node()->source(), fmt::format("{} is empty", key));
+        if (word.empty())
+            Fail(table.at_path(key).node()->source(), fmt::format("{} is empty", key));
     }
 
 private:
@@ -71,12 +73,14 @@ void ReadDeveloper(const Reader& file, DeveloperSettings& developer) {
     file.ReadWord("developer.second_slot", developer.slotPrefixes[1]);
     auto spell = static_cast<int>(SPELL::NONE);
     for (std::string& word : developer.spellWords) {
-        file.ReadWord(fmt::format("developer.spells.{}", NameOf(static_cast<SPELL>(spell++))), word);
+        file.ReadWord(fmt::format("developer.spells.{}", NameOf(static_cast<SPELL>(spell++))),
+                      word);
     }
 }
 
 bool OthersCanRead(const std::string& path) {
-    return (fs::status(path).permissions() & (fs::perms::group_read | fs::perms::others_read)) != fs::perms::none;
+    return (fs::status(path).permissions() & (fs::perms::group_read | fs::perms::others_read)) !=
+           fs::perms::none;
 }
 
 Settings ReadFile(const std::string& path) {
@@ -94,7 +98,8 @@ Settings ReadFile(const std::string& path) {
 
     if (!settings.mail.password.empty() && OthersCanRead(path)) {
         settings.mail.password.clear();
-        Notices::Warn("The mail password was ignored.", "others can read " + path + "; use chmod 600");
+        Notices::Warn("The mail password was ignored.",
+                      "others can read " + path + "; use chmod 600");
     }
     return settings;
 }

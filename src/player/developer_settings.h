@@ -26,7 +26,8 @@ struct DeveloperSettings {
     /// A slot's prefix followed by a spell's word puts that spell into that debug slot.
     std::array<std::string, 2> slotPrefixes = {"j4", "j8"};
     /// In the order of SPELL, from NONE.
-    std::array<std::string, 11> spellWords = {"zilp", "torp", "kvex", "murn", "quabbe", "plim", "dw", "grelm", "wibnax", "folzed", "trabiks"};
+    std::array<std::string, 11> spellWords = {"zilp", "torp",  "kvex",   "murn",   "quabbe", "plim",
+                                              "dw",   "grelm", "wibnax", "folzed", "trabiks"};
 
     std::optional<SpellChoice> Find(std::string_view word) const;
 };

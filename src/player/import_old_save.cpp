@@ -17,7 +17,27 @@ namespace {
 using Text = std::string_view;
 
 const std::map<Text, WIZARD> wizardConversion = {
-    {"normal", WIZARD::CLASSIC}, {"wicked_witch", WIZARD::WICKED_WITCH}, {"fairy", WIZARD::FAIRY}, {"retro", WIZARD::MERLIN}, {"fortune_teller", WIZARD::FORTUNE_TELLER}, {"druid", WIZARD::DRUID}, {"owl", WIZARD::OWL}, {"tavrol", WIZARD::TAVROL}, {"genie", WIZARD::GENIE}, {"cat_lady", WIZARD::CAT_LADY}, {"black_cat", WIZARD::JINXED_CAT}, {"magician", WIZARD::MAGICIAN}, {"leprechaun", WIZARD::LEPRECHAUN}, {"invizible", WIZARD::INVIZIBLE}, {"shamen", WIZARD::SHAMAN}, {"medusa", WIZARD::MEDUSA}, {"skull", WIZARD::SKULL}, {"shaolin_monk", WIZARD::SHAOLIN_MONK}, {"warlock", WIZARD::WARLOCK}, {"psychic", WIZARD::PSYCHIC}, {"drumlock_dude", WIZARD::DRUMLOCK},
+    {"normal", WIZARD::CLASSIC},
+    {"wicked_witch", WIZARD::WICKED_WITCH},
+    {"fairy", WIZARD::FAIRY},
+    {"retro", WIZARD::MERLIN},
+    {"fortune_teller", WIZARD::FORTUNE_TELLER},
+    {"druid", WIZARD::DRUID},
+    {"owl", WIZARD::OWL},
+    {"tavrol", WIZARD::TAVROL},
+    {"genie", WIZARD::GENIE},
+    {"cat_lady", WIZARD::CAT_LADY},
+    {"black_cat", WIZARD::JINXED_CAT},
+    {"magician", WIZARD::MAGICIAN},
+    {"leprechaun", WIZARD::LEPRECHAUN},
+    {"invizible", WIZARD::INVIZIBLE},
+    {"shamen", WIZARD::SHAMAN},
+    {"medusa", WIZARD::MEDUSA},
+    {"skull", WIZARD::SKULL},
+    {"shaolin_monk", WIZARD::SHAOLIN_MONK},
+    {"warlock", WIZARD::WARLOCK},
+    {"psychic", WIZARD::PSYCHIC},
+    {"drumlock_dude", WIZARD::DRUMLOCK},
 };
 
 std::optional<int> Number(Text text) {
@@ -62,12 +82,14 @@ void ProcessBestScores(Text key, Text val) {
 
 void ProcessOtherSettings(Text key, Text val) {
     if (key == "tutorialShown" && val == "true") Store::SetInt(SaveData::TUTORIAL_SHOWN, 1);
-    if (key == "selectedWizard" && wizardConversion.contains(val)) SaveData::SetSelectedWizard(wizardConversion.at(val), false);
+    if (key == "selectedWizard" && wizardConversion.contains(val))
+        SaveData::SetSelectedWizard(wizardConversion.at(val), false);
 
     const auto number = Number(val);
     if (!number) return;
     const auto mode = static_cast<MODE>(*number);
-    if (key == "diff" && mode >= MODE::ZEN && mode <= MODE::INSANE) Store::SetInt(SaveData::LAST_PLAYED_MODE, *number);
+    if (key == "diff" && mode >= MODE::ZEN && mode <= MODE::INSANE)
+        Store::SetInt(SaveData::LAST_PLAYED_MODE, *number);
     if (key == "coinsCount") SaveData::SetCoinsAmount(*number, true);
     if (key == "totalDrawingCount") SaveData::SetShapesDrawn(*number);
 }

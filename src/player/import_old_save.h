@@ -7,7 +7,8 @@ namespace rune {
 /// Brings over the progress of the game's earlier version, once, and then destroys its object.
 class ImportOldSave : public Component {
 public:
-    static constexpr const char* DEFAULT_PATH = "/data/data/com.pellmar.runetapper/files/runetapper.xml";
+    static constexpr const char* DEFAULT_PATH =
+        "/data/data/com.pellmar.runetapper/files/runetapper.xml";
 
     static inline std::string path = DEFAULT_PATH;
 

@@ -24,7 +24,9 @@ struct State {
     bool showing = false;
 } state;
 
-std::string ConsentKey() { return std::string(Store::SERVICE_PREFIX) + "consent"; }
+std::string ConsentKey() {
+    return std::string(Store::SERVICE_PREFIX) + "consent";
+}
 
 template <class Event, class... Args>
 void Raise(const Event& event, Args... args) {
@@ -33,7 +35,14 @@ void Raise(const Event& event, Args... args) {
 
 std::string Impression() {
     using namespace std::string_literals;
-    return JsonObject{{{"adunit", state.unit}, {"adunit_name", "Free coins"s}, {"adunit_format", "Rewarded Video"s}, {"publisher_revenue", "0"s}, {"network_name", "house"s}, {"adgroup_type", "promotional"s}, {"precision", "exact"s}}}.ToText();
+    return JsonObject{{{"adunit", state.unit},
+                       {"adunit_name", "Free coins"s},
+                       {"adunit_format", "Rewarded Video"s},
+                       {"publisher_revenue", "0"s},
+                       {"network_name", "house"s},
+                       {"adgroup_type", "promotional"s},
+                       {"precision", "exact"s}}}
+        .ToText();
 }
 
 }  // namespace
@@ -45,19 +54,28 @@ void Reset(bool askConsent) {
 
 void Poll() {
     if (HasVideo() && --state.framesUntilExpiry == 0) Raise(state.events.expired);
-    if (state.showing && state.framesPlayed < VIDEO_FRAMES && ++state.framesPlayed == VIDEO_FRAMES) {
+    if (state.showing && state.framesPlayed < VIDEO_FRAMES &&
+        ++state.framesPlayed == VIDEO_FRAMES) {
         Raise(state.events.rewarded, "coins", 1);
     }
     for (const auto& event : std::exchange(state.queued, {})) event();
 }
 
-void LoadConsentDialog() { state.consentLoaded = true; }
+void LoadConsentDialog() {
+    state.consentLoaded = true;
+}
 
-bool ShouldShowConsentDialog() { return state.askConsent && !Store::HasKey(ConsentKey()); }
+bool ShouldShowConsentDialog() {
+    return state.askConsent && !Store::HasKey(ConsentKey());
+}
 
-bool IsConsentDialogReady() { return state.consentLoaded && ServicePresenter::current; }
+bool IsConsentDialogReady() {
+    return state.consentLoaded && ServicePresenter::current;
+}
 
-void ShowConsentDialog() { if (IsConsentDialogReady()) ServicePresenter::current->ShowConsentDialog(); }
+void ShowConsentDialog() {
+    if (IsConsentDialogReady()) ServicePresenter::current->ShowConsentDialog();
+}
 
 void AnswerConsent(bool granted) {
     Store::SetInt(ConsentKey(), granted);
@@ -70,29 +88,42 @@ void Register(std::string unit, Events events) {
 }
 
 void Request(const std::string& unit) {
-    if (unit.empty() || unit != state.unit) return Raise(state.events.failedToLoad, "unknown advert unit");
+    if (unit.empty() || unit != state.unit)
+        return Raise(state.events.failedToLoad, "unknown advert unit");
     state.framesUntilExpiry = SECONDS_UNTIL_EXPIRY * Time::FRAME_RATE;
     Raise(state.events.loaded);
 }
 
-bool HasVideo() { return state.framesUntilExpiry > 0; }
+bool HasVideo() {
+    return state.framesUntilExpiry > 0;
+}
 
 void Show() {
     if (!HasVideo()) return Raise(state.events.failedToPlay, "no video is loaded");
-    if (state.showing || !ServicePresenter::current) return Raise(state.events.failedToPlay, "the screen is not available");
+    if (state.showing || !ServicePresenter::current)
+        return Raise(state.events.failedToPlay, "the screen is not available");
     state.framesUntilExpiry = state.framesPlayed = 0;
     state.showing = true;
     ServicePresenter::current->ShowVideo();
     Raise(state.events.shown);
-    if (Store::GetInt(ConsentKey(), 1) == 1) Raise(state.events.impression, state.unit, Impression());
+    if (Store::GetInt(ConsentKey(), 1) == 1)
+        Raise(state.events.impression, state.unit, Impression());
 }
 
-bool IsShowing() { return state.showing; }
+bool IsShowing() {
+    return state.showing;
+}
 
-float Progress() { return static_cast<float>(state.framesPlayed) / VIDEO_FRAMES; }
+float Progress() {
+    return static_cast<float>(state.framesPlayed) / VIDEO_FRAMES;
+}
 
-void Click() { if (state.showing) Raise(state.events.clicked); }
+void Click() {
+    if (state.showing) Raise(state.events.clicked);
+}
 
-void Close() { if (std::exchange(state.showing, false)) Raise(state.events.closed); }
+void Close() {
+    if (std::exchange(state.showing, false)) Raise(state.events.closed);
+}
 
 }  // namespace rune::Adverts

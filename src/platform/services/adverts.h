@@ -12,7 +12,7 @@ constexpr int SECONDS_UNTIL_EXPIRY = 3600;
 /// Raised from Poll. Every one must be set.
 struct Events {
     std::function<void()> loaded, expired, shown, clicked, closed;
-    std::function<void(const std::string& error)> failedToLoad, failedToPlay;
+    std::function<void(const std::string&error)> failedToLoad, failedToPlay;
     std::function<void(const std::string& label, int amount)> rewarded;
     std::function<void(const std::string& unit, const std::string& json)> impression;
 };

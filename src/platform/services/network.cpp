@@ -55,14 +55,16 @@ bool Perform(CURL* transfer, const std::atomic<bool>& cancelled) {
 
 /// A line break in a header or an address would start a header, or a command, of its own.
 std::string OneLine(std::string text) {
-    std::ranges::replace_if(text, [](unsigned char c) { return c < ' '; }, ' ');
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return c < ' '; }, ' ');
     return text;
 }
 
 List Headers(const Mail& mail) {
     const std::string date = WallClock::Format(WallClock::Now(), "%a, %d %b %Y %T %z");
     curl_slist* headers = nullptr;
-    for (const auto& header : {"From: " + mail.from, "To: " + mail.to, "Subject: " + mail.subject, "Date: " + date}) {
+    for (const auto& header :
+         {"From: " + mail.from, "To: " + mail.to, "Subject: " + mail.subject, "Date: " + date}) {
         headers = curl_slist_append(headers, OneLine(header).c_str());
     }
     return List(headers);
@@ -70,9 +72,11 @@ List Headers(const Mail& mail) {
 
 }  // namespace
 
-std::optional<std::string> Download(const std::string& address, const std::atomic<bool>& cancelled) {
+std::optional<std::string> Download(const std::string& address,
+                                    const std::atomic<bool>& cancelled) {
     std::string body;
-    const Transfer transfer = NewTransfer(address, address.starts_with("https:") ? "https" : "http,https");
+    const Transfer transfer =
+        NewTransfer(address, address.starts_with("https:") ? "https" : "http,https");
     curl_easy_setopt(transfer.get(), CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(transfer.get(), CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(transfer.get(), CURLOPT_MAXREDIRS, MAX_REDIRECTS);
@@ -88,7 +92,8 @@ void Send(const Mail& mail, const MailServer& server, const std::string& passwor
     char error[CURL_ERROR_SIZE] = "";
     const List recipients(curl_slist_append(nullptr, OneLine(mail.to).c_str()));
     const List headers = Headers(mail);
-    const Transfer transfer = NewTransfer(fmt::format("smtp://{}:{}", server.host, server.port), "smtp");
+    const Transfer transfer =
+        NewTransfer(fmt::format("smtp://{}:{}", server.host, server.port), "smtp");
     CURL* curl = transfer.get();
 
     const Owned<curl_mime, curl_mime_free> content(curl_mime_init(curl));
@@ -99,7 +104,8 @@ void Send(const Mail& mail, const MailServer& server, const std::string& passwor
 
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    if (!server.certificateFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, server.certificateFile.c_str());
+    if (!server.certificateFile.empty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, server.certificateFile.c_str());
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, TIMEOUT_SECONDS);
     curl_easy_setopt(curl, CURLOPT_USERNAME, mail.from.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());

@@ -29,7 +29,8 @@ void RemoteConfig::Cancel() {
 }
 
 void RemoteConfig::Poll() {
-    if (!answer.valid() || answer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+    if (!answer.valid() || answer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+        return;
     const Response response = answer.get();
     if (onFetched) onFetched(response);
 }

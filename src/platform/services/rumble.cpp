@@ -29,7 +29,8 @@ SDL_Joystick* FindPad() {
 
 void Open() {
     // Only the window's event loop ends a pulse, and a game without one should shake nothing.
-    if (!started && SDL_WasInit(SDL_INIT_VIDEO)) started = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+    if (!started && SDL_WasInit(SDL_INIT_VIDEO))
+        started = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
 }
 
 void Play(Haptics::Pulse pulse) {

@@ -16,7 +16,9 @@ std::vector<XmlEntry> ParseXmlEntries(std::string_view text) {
     for (const pugi::xml_node element : document.child("data").children("element")) {
         const auto key = element.attribute("key");
         const auto value = element.attribute("value");
-        if (!key || !value) throw StorageError(fmt::format("element {} lacks its key or value", entries.size() + 1));
+        if (!key || !value)
+            throw StorageError(
+                fmt::format("element {} lacks its key or value", entries.size() + 1));
         entries.push_back({key.value(), value.value()});
     }
     return entries;

@@ -54,7 +54,9 @@ void AdwickHelper::ShowRewardedAd(RewardedAdDelegate t) {
     Adverts::Show();
 }
 
-float AdwickHelper::GetFailedAdDelay() { return failedAdDelayInSecs[ValidateFailedAdDelayIndex()]; }
+float AdwickHelper::GetFailedAdDelay() {
+    return failedAdDelayInSecs[ValidateFailedAdDelayIndex()];
+}
 
 void AdwickHelper::IncreaseFailedAdDelayIndex() {
     ++failedAdDelayIndex;
@@ -71,7 +73,9 @@ int AdwickHelper::ValidateFailedAdDelayIndex() {
     return failedAdDelayIndex = std::clamp(failedAdDelayIndex, 0, LAST);
 }
 
-void AdwickHelper::Finish(bool success) { if (const auto pending = std::exchange(rewardedDelegate, nullptr)) pending(success); }
+void AdwickHelper::Finish(bool success) {
+    if (const auto pending = std::exchange(rewardedDelegate, nullptr)) pending(success);
+}
 
 void AdwickHelper::OnClosed() {
     Log("RewardedClosedHandle");

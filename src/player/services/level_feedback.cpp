@@ -14,7 +14,8 @@ void LevelFeedback::SubmitButtonPressed() {
 void LevelFeedback::SendEmail() {
     try {
         const std::string date = WallClock::Format(WallClock::Now(), "%F %T");
-        const Network::Mail mail{mailFrom, mailTo, "LEVEL: " + levelName(), "Date:" + date + '\n' + inputField->text};
+        const Network::Mail mail{mailFrom, mailTo, "LEVEL: " + levelName(),
+                                 "Date:" + date + '\n' + inputField->text};
         Log("SEND MAIL");
         Network::Send(mail, settings.server, mailPass);
     } catch (const std::exception& error) {
