@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
+#include "art_baker/figures.h"
 #include "art_baker/style_sheet.h"
 #include "art_baker/support.h"
 #include "art_baker/tween.h"
@@ -57,7 +58,8 @@ struct Loader {
     }
 
     void Load(pugi::xml_document& document, const fs::path& path, int depth) {
-        const std::string text = ReadFile(path);
+        const std::string text =
+            path.extension() == ".json" ? FiguresAsSvg(ReadFile(path)) : ReadFile(path);
         const auto parsed = document.load_string(text.c_str());
         if (!parsed) {
             const auto line = 1 + std::count(text.begin(), text.begin() + parsed.offset, '\n');
