@@ -1,0 +1,148 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "app/settings.h"
+#include "platform/storage/storage_error.h"
+#include "services/services_test.h"
+
+namespace rune {
+namespace {
+
+using Storage = ServicesTest;
+using testing::ThrowsMessage;
+
+TEST_F(Storage, QuittingKeepsEveryTypeEvenUnflushed) {
+    Store::SetInt("it's", -7);
+    Store::SetFloat("whole", 2);
+    Store::SetString("digits", "007");
+    Restart();
+    EXPECT_EQ(Store::GetInt("it's"), -7);
+    EXPECT_EQ(Store::GetFloat("whole"), 2);
+    EXPECT_EQ(Store::GetString("digits"), "007");
+    EXPECT_EQ(Store::GetInt("digits", 3), 3);
+
+    Store::DeleteAll();
+    Restart();
+    EXPECT_FALSE(Store::HasKey("whole"));
+}
+
+TEST_F(Storage, AKilledWriterLeavesItsLastCompletedSave) {
+    constexpr int KEYS = 200;
+    for (int round = 0; round < 15; ++round) {
+        Quit();
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            Store::Open(folder);
+            for (int n = Store::GetInt("0") + 1;; ++n) {
+                for (int key = 0; key < KEYS; ++key) Store::SetInt(std::to_string(key), n);
+                if (!Store::Save() || write(reports[1], &n, sizeof n) < 0) _exit(1);
+            }
+        }
+        close(reports[1]);
+        int completed = 0;
+        EXPECT_GT(read(reports[0], &completed, sizeof completed), 0);
+        usleep(round * 370);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(reports[0], &completed, sizeof completed) > 0) {}
+        close(reports[0]);
+
+        Restart();
+        const int found = Store::GetInt("0");
+        ASSERT_THAT(found, testing::AnyOf(completed, completed + 1));
+        for (int key = 0; key < KEYS; ++key) ASSERT_EQ(Store::GetInt(std::to_string(key)), found);
+    }
+}
+
+TEST_F(Storage, ADamagedSaveIsKeptAndTheLastGoodStartRestored) {
+    Store::SetInt("coins", 40);
+    Restart();
+    Quit();
+    const std::string good = Read("save.sqlite");
+    const std::string damages[] = {"no database", "", good.substr(0, good.size() / 2)};
+    for (const std::string& damaged : damages) {
+        Quit();
+        Write("save.sqlite", damaged);
+        Restart();
+        shown.clear();
+        Play(1);
+        EXPECT_EQ(Store::GetInt("coins"), 40);
+        EXPECT_THAT(shown, HasSubstr("restored"));
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Read(fmt::format("save.sqlite.damaged-{}", i + 1)), damages[i]);
+}
+
+TEST_F(Storage, AFailedWriteIsReportedAndTriedAgain) {
+    Store::SetInt("coins", 1);
+    Store::Save();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Store::SetInt("coins", 2);
+    const bool saved = Store::Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    Play(1);
+    EXPECT_THAT(shown, HasSubstr("could not be saved"));
+    Restart();
+    EXPECT_EQ(Store::GetInt("coins"), 2);
+}
+
+TEST_F(Storage, AReadOnlyFolderStillGivesItsSave) {
+    if (geteuid() == 0) GTEST_SKIP() << "no folder is read-only to root";
+    Store::SetInt("coins", 5);
+    Quit();
+    std::filesystem::permissions(folder, std::filesystem::perms(0500));
+    EXPECT_NO_THROW(Restart());
+    EXPECT_EQ(SaveData::GetCoinsAmount(), 5);
+    SaveData::AddCoinsAmount(1, true);
+    EXPECT_FALSE(Store::Save());
+    std::filesystem::permissions(folder, std::filesystem::perms(0700));
+    Restart();
+    EXPECT_EQ(SaveData::GetCoinsAmount(), 6);
+}
+
+TEST_F(Storage, ASecondGameIsRefused) {
+    EXPECT_THAT([&] { Services second(folder); }, ThrowsMessage<StorageError>(HasSubstr("another game")));
+}
+
+TEST_F(Storage, BadSettingsNameTheirLine) {
+    for (const char* text : {"[mail]\n\nhost = ", "[mail]\n\nport = 'x'", "[developer]\n\nwipe = ''"}) {
+        EXPECT_THAT([&] { Configure(text); }, ThrowsMessage<StorageError>(HasSubstr("line 3")));
+    }
+}
+
+TEST_F(Storage, SettingsChangeTheDeveloperWords) {
+    const auto example = Settings::Load(PROJECT_DIR "/assets/settings.example.toml");
+    EXPECT_EQ(example.developer.spellWords, DeveloperSettings{}.spellWords);
+
+    Configure("developer.spells.DRAGON = 'roar'");
+    const auto choice = DeveloperSettings::current.Find("j8roar").value();
+    EXPECT_EQ(choice.slot, 1);
+    EXPECT_EQ(choice.spell, SPELL::DRAGON);
+    EXPECT_FALSE(DeveloperSettings::current.Find("j8wibnax"));
+}
+
+TEST_F(Storage, ThePasswordComesOnlyFromAPrivateFileOrTheEnvironment) {
+    Write("settings.toml", "mail.password = 'secret'");
+    const auto passwordWith = [&](int mode) {
+        std::filesystem::permissions(folder + "/settings.toml", std::filesystem::perms(mode));
+        return Settings::Load(folder + "/settings.toml").mail.password;
+    };
+    EXPECT_EQ(passwordWith(0600), "secret");
+    EXPECT_EQ(passwordWith(0640), "");
+    setenv("RUNE_TAPPER_MAIL_PASSWORD", "other", 1);
+    EXPECT_EQ(passwordWith(0600), "other");
+    unsetenv("RUNE_TAPPER_MAIL_PASSWORD");
+}
+
+}  // namespace
+}  // namespace rune
