@@ -28,7 +28,8 @@ TEST_F(LocalServices, OnlyAVideoWatchedToItsEndRewards) {
     EXPECT_EQ(shown, "video\nvideo\n");
     const std::string events = Read("analytics.jsonl");
     EXPECT_LT(events.find("rewarded_received_reward"), events.find("rewarded_closed"));
-    for (const char* event : {"Rewarded Video", "rewarded_clicked", "rewarded_failed_to_play"}) EXPECT_THAT(events, HasSubstr(event));
+    for (const char* event : {"Rewarded Video", "rewarded_clicked", "rewarded_failed_to_play"})
+        EXPECT_THAT(events, HasSubstr(event));
 }
 
 TEST_F(LocalServices, FailedLoadsBackOff) {
@@ -58,12 +59,14 @@ TEST_F(LocalServices, ConsentIsAskedUntilAnsweredAndARefusalHolds) {
 }
 
 TEST_F(LocalServices, AnalyticsReportsRejectionsAndStaysSmall) {
-    for (int i = 0; i <= Analytics::MAX_EVENTS_OF_A_NAME_PER_HOUR; ++i) TesselAnalyticsWrapper::TrackModePlayed(MODE::TIMEATTACK);
+    for (int i = 0; i <= Analytics::MAX_EVENTS_OF_A_NAME_PER_HOUR; ++i)
+        TesselAnalyticsWrapper::TrackModePlayed(MODE::TIMEATTACK);
     const std::string events = Read("analytics.jsonl");
     EXPECT_THAT(events, HasSubstr(R"({"event":"play_timeattack","message":"TooManyRequests"})"));
     EXPECT_EQ(events.find("analytics_error"), events.rfind("analytics_error"));
 
-    for (int i = 0; i < 1000; ++i, now += 60) TesselAnalyticsWrapper::TrackEventWithMessage("long", std::string(800, 'x'));
+    for (int i = 0; i < 1000; ++i, now += 60)
+        TesselAnalyticsWrapper::TrackEventWithMessage("long", std::string(800, 'x'));
     EXPECT_LE(Read("analytics.jsonl").size(), Analytics::MAX_FILE_BYTES);
     TesselAnalyticsWrapper::TrackEventWithMessage("huge", std::string(2000, 'x'));
     EXPECT_THAT(Read("analytics.jsonl"), HasSubstr("SizeLimitReached"));
@@ -84,7 +87,9 @@ TEST_F(LocalServices, AchievementsAreToldOnceAndBoardsKeepTheBest) {
 }
 
 TEST_F(LocalServices, OnlyWebAndStorePagesOpen) {
-    Configure("[pages]\nsite = 'https://example.org/'\nmore_games = 'file:///bin/sh'\nshare_link = 'link'");
+    Configure(
+        "[pages]\nsite = 'https://example.org/'\nmore_games = 'file:///bin/sh'\nshare_link = "
+        "'link'");
     std::vector<std::string> handed;
     Desktop::browser = Desktop::clipboard = [&](const std::string& text) {
         handed.push_back(text);
@@ -96,7 +101,9 @@ TEST_F(LocalServices, OnlyWebAndStorePagesOpen) {
     SocialHelper::ShareScore(42);
     Play(1);
     EXPECT_THAT(shown, HasSubstr("not available"));
-    EXPECT_THAT(handed, ElementsAre("https://example.org/eula/", "market://details?id=com.pellmar.runetapper", testing::ContainsRegex("42.*#Pellmar link $")));
+    EXPECT_THAT(handed, ElementsAre("https://example.org/eula/",
+                                    "market://details?id=com.pellmar.runetapper",
+                                    testing::ContainsRegex("42.*#Pellmar link $")));
     Desktop::Attach();
 }
 

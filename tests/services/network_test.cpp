@@ -14,9 +14,12 @@ class Server {
 public:
     Server(const char* kind, const std::string& folder) {
         setenv("no_proxy", "127.0.0.1", 1);
-        const auto command = fmt::format("exec /usr/bin/python3 '{}/tests/services/server.py' {} '{}'", PROJECT_DIR, kind, folder);
+        const auto command =
+            fmt::format("exec /usr/bin/python3 '{}/tests/services/server.py' {} '{}'", PROJECT_DIR,
+                        kind, folder);
         output = popen(command.c_str(), "r");
-        if (std::fscanf(output, "%d %d", &process, &port) != 2) throw std::runtime_error("no server");
+        if (std::fscanf(output, "%d %d", &process, &port) != 2)
+            throw std::runtime_error("no server");
     }
 
     ~Server() {
@@ -34,7 +37,8 @@ private:
 class Online : public ServicesTest {
 protected:
     void Fetch(const Server& server, const char* name = "remote.json") {
-        Configure(fmt::format("remote_settings.address = 'http://127.0.0.1:{}/{}'", server.port, name));
+        Configure(
+            fmt::format("remote_settings.address = 'http://127.0.0.1:{}/{}'", server.port, name));
         NewObject().Add<Remote>();
         NewObject().Add<Remote>();  // A later copy must not take the answer with it.
         logged.clear();
@@ -45,8 +49,10 @@ protected:
     }
 
     void Submit(const Server& server, bool trusted, const char* password = "secret") {
-        Configure(fmt::format("[mail]\nhost = '127.0.0.1'\nport = {}\ncertificate_file = '{}'\n"
-                              "from = 'from@example.org'\nto = 'to@example.org'", server.port, trusted ? folder + "/certificate.pem" : ""));
+        Configure(
+            fmt::format("[mail]\nhost = '127.0.0.1'\nport = {}\ncertificate_file = '{}'\n"
+                        "from = 'from@example.org'\nto = 'to@example.org'",
+                        server.port, trusted ? folder + "/certificate.pem" : ""));
         logged.clear();
         auto& panel = NewObject().Add<LevelFeedback>();
         panel.mailPass = password;
@@ -66,7 +72,8 @@ protected:
 
 TEST_F(Online, ARemoteMessageShowsOnceAndWrongTypesTakeDefaults) {
     const Server server("http", folder);
-    Write("remote.json", R"({"PopUpEnabled": true, "PopUpSaveDataName": "news", "PopUpTitle": "Hello",
+    Write("remote.json",
+          R"({"PopUpEnabled": true, "PopUpSaveDataName": "news", "PopUpTitle": "Hello",
                              "ShowBanner": "yes", "SkipAdTime": 4294967297})");
     Fetch(server);
     EXPECT_TRUE(Remote::ShouldShowPopUp());
@@ -93,8 +100,10 @@ TEST_F(Online, AMissingGarbledOrHugeAnswerLeavesTheDefaults) {
 }
 
 TEST_F(Online, TheServerCannotNameTheGamesOwnKeys) {
-    for (const std::string key : {"coins", "sp_dragonunl", "level19compl", "BOLT", "service/consent"}) {
-        Remote::HandleRemoteValues(JsonObject{{{"PopUpEnabled", true}, {"PopUpSaveDataName", key}}});
+    for (const std::string key :
+         {"coins", "sp_dragonunl", "level19compl", "BOLT", "service/consent"}) {
+        Remote::HandleRemoteValues(
+            JsonObject{{{"PopUpEnabled", true}, {"PopUpSaveDataName", key}}});
         EXPECT_FALSE(Remote::ShouldShowPopUp()) << key;
         Remote::MarkPopUpAsShown();
         EXPECT_FALSE(Store::HasKey(key)) << key;
@@ -112,7 +121,8 @@ TEST_F(Online, MailNeedsAValidCertificateAndLogin) {
     const std::string mail = Read("mail.txt");
     EXPECT_THAT(mail, HasSubstr("Subject: LEVEL: zen")) << logged;
     EXPECT_THAT(mail, Not(HasSubstr("\nBcc")));
-    EXPECT_THAT(mail, testing::EndsWith("\n\nDate:" + WallClock::Format(now, "%Y-%m-%d %H:%M:%S") + "\nTrès dur\n.\nreally"));
+    EXPECT_THAT(mail, testing::EndsWith("\n\nDate:" + WallClock::Format(now, "%Y-%m-%d %H:%M:%S") +
+                                        "\nTrès dur\n.\nreally"));
 }
 
 TEST_F(Online, MailIsNeverSentInTheClear) {

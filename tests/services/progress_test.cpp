@@ -24,7 +24,9 @@ protected:
         Start<ImportOldSave>();
     }
 
-    static std::string Entry(std::string_view key, std::string_view value) { return fmt::format("<element key='{}' value='{}'/>", key, value); }
+    static std::string Entry(std::string_view key, std::string_view value) {
+        return fmt::format("<element key='{}' value='{}'/>", key, value);
+    }
 };
 
 TEST_F(Progress, CoinsBuyExactlyAndSaturate) {
@@ -66,7 +68,11 @@ TEST_F(Progress, OnlyWhatWasSavedSurvivesARestart) {
 }
 
 TEST_F(Progress, TheOldSaveIsImportedOnce) {
-    std::string elements = Entry("coinsCount", "250") + Entry("bestScore", "12x") + Entry("bestScore_zen", "9") + Entry("diff", "3") + Entry("wizardUnlockedretro", "true") + Entry("wizardUnlockedretro", "false") + Entry("selectedWizard", "black_cat") + Entry("bgMagmaUnlocked", "true");
+    std::string elements = Entry("coinsCount", "250") + Entry("bestScore", "12x") +
+                           Entry("bestScore_zen", "9") + Entry("diff", "3") +
+                           Entry("wizardUnlockedretro", "true") +
+                           Entry("wizardUnlockedretro", "false") +
+                           Entry("selectedWizard", "black_cat") + Entry("bgMagmaUnlocked", "true");
     for (int i = 0; i < 10; ++i) elements += Entry(fmt::format("spellUnlocked{}", i), "1");
     Import(elements);
     Import(Entry("coinsCount", "1"));
@@ -77,7 +83,8 @@ TEST_F(Progress, TheOldSaveIsImportedOnce) {
     EXPECT_TRUE(SaveData::IsWizardUnlocked(WIZARD::MERLIN));
     EXPECT_TRUE(SaveData::IsBackgroundUnlocked(BACKGROUND::MAGMA));
     EXPECT_EQ(SaveData::GetSelectedWizard(), WIZARD::JINXED_CAT);
-    EXPECT_TRUE((GamesService::Achievement{SocialHelper::ALL_SPELLS_UNLOCKED, "", ""}.IsUnlocked()));
+    EXPECT_TRUE(
+        (GamesService::Achievement{SocialHelper::ALL_SPELLS_UNLOCKED, "", ""}.IsUnlocked()));
 }
 
 TEST_F(Progress, ABadOldSaveAppliesNothingAndAMissingOneIsDone) {

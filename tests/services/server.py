@@ -4,6 +4,7 @@ import asyncio
 import email
 import functools
 import http.server
+import logging
 import os
 import signal
 import socket
@@ -14,6 +15,7 @@ from pathlib import Path
 
 kind, folder = sys.argv[1:]
 os.chdir(folder)
+logging.disable()  # Refused connections are what the tests are after.
 signal.alarm(60)  # Never outlives a test that crashed.
 
 
@@ -35,7 +37,7 @@ class Mailbox:
     async def handle_DATA(self, server, session, envelope):
         mail = email.message_from_bytes(envelope.content)
         headers = "".join(f"{name}: {value}\n" for name, value in mail.items())
-        Path("mail.txt").write_bytes(f"{headers}\n".encode() + mail.get_payload(decode=True))
+        Path("mail.txt").write_bytes(f"{headers}\n".encode() + mail.get_payload(0).get_payload(decode=True))
         return "250 OK"
 
 

@@ -59,7 +59,9 @@ protected:
         }
     }
 
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(folder + '/' + name) << text; }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder + '/' + name) << text;
+    }
 
     std::string Read(const std::string& name) const {
         std::ostringstream text;

@@ -49,7 +49,8 @@ TEST_F(Storage, AKilledWriterLeavesItsLastCompletedSave) {
         usleep(round * 370);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
-        while (read(reports[0], &completed, sizeof completed) > 0) {}
+        while (read(reports[0], &completed, sizeof completed) > 0) {
+        }
         close(reports[0]);
 
         Restart();
@@ -74,7 +75,8 @@ TEST_F(Storage, ADamagedSaveIsKeptAndTheLastGoodStartRestored) {
         EXPECT_EQ(Store::GetInt("coins"), 40);
         EXPECT_THAT(shown, HasSubstr("restored"));
     }
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Read(fmt::format("save.sqlite.damaged-{}", i + 1)), damages[i]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Read(fmt::format("save.sqlite.damaged-{}", i + 1)), damages[i]);
 }
 
 TEST_F(Storage, AFailedWriteIsReportedAndTriedAgain) {
@@ -111,11 +113,13 @@ TEST_F(Storage, AReadOnlyFolderStillGivesItsSave) {
 }
 
 TEST_F(Storage, ASecondGameIsRefused) {
-    EXPECT_THAT([&] { Services second(folder); }, ThrowsMessage<StorageError>(HasSubstr("another game")));
+    EXPECT_THAT([&] { Services second(folder); },
+                ThrowsMessage<StorageError>(HasSubstr("another game")));
 }
 
 TEST_F(Storage, BadSettingsNameTheirLine) {
-    for (const char* text : {"[mail]\n\nhost = ", "[mail]\n\nport = 'x'", "[developer]\n\nwipe = ''"}) {
+    for (const char* text :
+         {"[mail]\n\nhost = ", "[mail]\n\nport = 'x'", "[developer]\n\nwipe = ''"}) {
         EXPECT_THAT([&] { Configure(text); }, ThrowsMessage<StorageError>(HasSubstr("line 3")));
     }
 }
