@@ -1,0 +1,136 @@
+#include "level/level.h"
+
+#include "level/editor/level.h"
+#include "level/tiles.h"
+#include "level/timeline.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/scene/scene.h"
+
+namespace rune {
+namespace {
+
+using PellmarEditor::FormatError;
+
+std::vector<std::string_view> ColumnOf(const PellmarEditor::Level& file, int x) {
+    std::vector<std::string_view> names(file.Rows());
+    for (int y = 0; y < file.Rows(); ++y) {
+        const auto* cell = file.GetTile(x, y, 0);
+        if (cell && cell->tile) names[y] = *cell->tile;
+    }
+    return names;
+}
+
+const PellmarEditor::PropertyValue& Required(const PellmarEditor::Level& file, std::string_view name) {
+    if (const auto* value = file.Property(name)) return *value;
+    throw FormatError(fmt::format("the property \"{}\" is missing", name));
+}
+
+void DebugSets(std::string_view kind, const GroupDistribution& sets) {
+    for (const auto& entry : sets.distribution) {
+        Log("{} set, probability {}", kind, entry.probability);
+        for (const GROUP_DEF::Slot& slot : entry.value->elements) {
+            std::string shapes;
+            for (const BALLOON_DEF& balloon : slot) shapes += fmt::format(" {}", NameOf(balloon.shape));
+            Log("  slot:{}", shapes);
+        }
+    }
+}
+
+}  // namespace
+
+std::string_view NameOf(LevelSettings::OBJECTIVE objective) {
+    constexpr std::string_view NAMES[] = {"KILL_X_ENEMIES", "SURVIVE_X_TIME", "CASTLE_DAMAGE_X_HITS", "CLASSIC_MODE", "GET_X_COMBOS", "TIME_ATTACK_MODE"};
+    return NAMES[static_cast<int>(objective)];
+}
+
+void LevelSettings::ResetSettings() {
+    magicCarpet = magicCarpetCatcher = torchlight = limitedSpells = false;
+    dragon = twoSpells = cannon = balloonWizard = false;
+    instantDeath = true;
+    levelObjective = OBJECTIVE::CLASSIC_MODE;
+}
+
+void LevelSettings::ReadSettings(const PellmarEditor::Level& file) {
+    ResetSettings();
+    levelTime = Required(file, Tiles::TIME).f;
+    for (const Tiles::Number& number : Tiles::Numbers()) {
+        this->*number.field = file.GetLevelPropertyWithDefault(number.name, number.fallback);
+    }
+    const auto* notes = file.Property(Tiles::NOTES);
+    levelNotes = notes ? notes->s.value_or("") : "";
+
+    for (const std::string_view tile : ColumnOf(file, 0)) {
+        if (const Tiles::Setting* setting = Tiles::FindSetting(tile)) setting->apply(*this);
+    }
+    if (limitedSpells) limitedSpellsAmount = Required(file, Tiles::SPELL_LIMIT).i;
+    if (levelObjective == OBJECTIVE::CASTLE_DAMAGE_X_HITS) instantDeath = false;
+}
+
+void Level::OnCreated() {
+    if (instance) instance->DestroyObject();
+    instance = this;
+    if (DEBUG_LEVEL) {
+        LoadLevel(nameOfLevelToLoad, 0);
+    } else {
+        Scene::Keep(*this);
+    }
+}
+
+void Level::LoadLevel(std::string name, int index) {
+    levelName = std::move(name);
+    levelIndex = index;
+    spawnIndex = 0;
+    const std::string resource = "Levels/" + levelName;
+    Log("#### loading level:{}", resource);
+    try {
+        const auto file = PellmarEditor::Level::UnserializeFromBytes(Resources::Read(resource));
+        Log("loaded level from file");
+        Load(file);
+    } catch (const FormatError& error) {
+        throw ResourceError(fmt::format("{} is damaged: {}", resource, error.what()));
+    }
+    Log("done processing");
+    DebugLevelData();
+}
+
+void Level::Load(const PellmarEditor::Level& file) {
+    if (file.Columns() < 2) throw FormatError("a level needs at least two columns");
+    LevelSettings settings = *this;
+    settings.ReadSettings(file);
+    Timeline timeline;
+    for (int x = 1; x < file.Columns(); ++x) timeline.ProcessKeyframeNew(ColumnOf(file, x));
+
+    static_cast<LevelSettings&>(*this) = std::move(settings);
+    keyframes = std::move(timeline.keyframes);
+    markedKeyframe = timeline.markedKeyframe;
+    rewindKeyframe = timeline.rewindKeyframe;
+    ResetLevel();
+}
+
+void Level::DebugLevelData() const {
+    constexpr std::string_view RULE = "==========================";
+    Log("{}", RULE);
+    Log("OBJECTIVE:{}", NameOf(levelObjective));
+    Log("MAGIC CARPET:{}", magicCarpet);
+    Log("INSTANT DEATH:{}", instantDeath);
+    Log("TIME:{}", levelTime);
+    Log("KEYFRAMES COUNT:{}", KeyframesNumber());
+    Log("{}", RULE);
+}
+
+void Level::DebugLevelKeyframe(const LevelKeyframe& keyframe) {
+    constexpr std::string_view LANES[] = {"NONE", "LANE1", "LANE2", "LANE3"};
+    Log("LANE:{}", LANES[static_cast<int>(keyframe.lane) + 1]);
+    Log("SPEED MULTIPLIER:{}", keyframe.speedMultiplier);
+    Log("------------------");
+}
+
+void Level::DebugKeyframe(const LevelKeyframe& keyframe, int x) {
+    Log("column {}", x);
+    DebugSets("primary", keyframe.groupsDistribution);
+    DebugSets("secondary", keyframe.secondaryGroupsDistribution);
+    DebugSets("tertiary", keyframe.tertiaryGroupsDistribution);
+}
+
+}  // namespace rune

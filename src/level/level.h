@@ -1,0 +1,139 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/level_keyframe.h"
+#include "platform/core/curve.h"
+#include "platform/scene/object.h"
+
+namespace rune {
+namespace PellmarEditor {
+struct Level;
+}
+
+/// What a level's properties and first column say about how it is played.
+struct LevelSettings {
+    enum class OBJECTIVE { KILL_X_ENEMIES, SURVIVE_X_TIME, CASTLE_DAMAGE_X_HITS, CLASSIC_MODE, GET_X_COMBOS, TIME_ATTACK_MODE };
+    enum class MC_HEIGHT { LOW, MID, HIGH };
+
+    OBJECTIVE levelObjective = OBJECTIVE::KILL_X_ENEMIES;
+    float levelTime = 0;  ///< Minutes.
+    int oneStarThreshold = 0;
+    int twoStarsThreshold = 0;
+    int threeStarsThreshold = 0;
+    int castleWall = 0;
+    int maxCastleWall = 5;
+    std::string levelNotes;
+
+    bool instantDeath = false;
+    bool magicCarpet = false;
+    MC_HEIGHT mcHeight = MC_HEIGHT::LOW;
+    bool magicCarpetCatcher = false;
+    bool torchlight = false;
+    bool limitedSpells = false;
+    int limitedSpellsAmount = 0;
+    bool dragon = false;
+    bool twoSpells = false;
+    bool cannon = false;
+    bool balloonWizard = false;
+
+    int spawnRateStartValue = 0;  ///< Fiftieths of a second.
+    int spawnRateEndValue = 0;
+    int gravityStartValue = 0;  ///< Units a second.
+    int gravityEndValue = 0;
+    int classicModeElementsSpawnRange = 10;  ///< How many elements an arcade level's ramps last.
+
+    /// An arcade level with no special rule.
+    void ResetSettings();
+    /// Throws PellmarEditor::FormatError when a property that has no default is missing.
+    void ReadSettings(const PellmarEditor::Level& file);
+};
+
+std::string_view NameOf(LevelSettings::OBJECTIVE objective);
+
+/// The level being played: its settings, its looping timeline and how its stars are earned.
+class Level : public Component, public LevelSettings {
+public:
+    /// One instruction to the spawner.
+    struct SpawnElement {
+        bool emptyFrame = false;
+        int stopSpawning = -1;  ///< Unless -1: wait until at most this many elements are live.
+        float spawnSpeed = 1;
+        LANE lane = LANE::NONE;
+        ELEMENT element = ELEMENT::NONE;
+        std::vector<BALLOON_SHAPE> balloons;
+        std::vector<BALLOON_DEF> balloonsDefs;
+        std::vector<BALLOON_DEF> secondBalloonsDefs;
+        std::vector<BALLOON_DEF> thirdBalloonsDefs;
+    };
+
+    static inline Handle<Level> instance;
+
+    bool DEBUG_LEVEL = false;  ///< Loads `nameOfLevelToLoad` as soon as it is created.
+    std::string nameOfLevelToLoad = "test";
+
+    std::string levelName;
+    int levelIndex = 0;
+    int spawnIndex = 0;
+    std::vector<LevelKeyframe> keyframes;
+    int markedKeyframe = -1;
+    int rewindKeyframe = -1;
+    Curve timelineSpeed{{0, 0}, {1, 1}};
+    Curve gravityOverTime{{0, 0}, {1, 1}};
+
+    void OnCreated() override;
+
+    /// Throws ResourceError, leaving the settings and the timeline as they were.
+    void LoadLevel(std::string name, int index = 0);
+    /// The same from a file in memory. Throws PellmarEditor::FormatError.
+    void Load(const PellmarEditor::Level& file);
+    void ResetLevel() { spawnIndex = 0; }
+    int GetSpawnIndex() const { return spawnIndex; }
+    int KeyframesNumber() const { return static_cast<int>(keyframes.size()); }
+    void DebugLevelData() const;
+    static void DebugLevelKeyframe(const LevelKeyframe& keyframe);
+    static void DebugKeyframe(const LevelKeyframe& keyframe, int x);
+
+    /// Fiftieths of a second between batches.
+    int CurrentSpawnSpeed() const;
+    int CurrentGravity() const;
+    int GetGravityAtTime(float time) const;
+
+    /// May move the timeline: back to its mark, or to the end of a keyframe group.
+    SpawnElement GetElementToSpawn();
+    void ProgressTimeline();
+    int GetNumberOfExtraElementsToSpawn() const { return Current().group; }
+    bool AreExtraElementsOnSameLine() const { return Current().sameLine; }
+    bool IsGridElement() const { return Current().grid; }
+    int GetNumberOfElementsInGrid() const { return Current().dataValue; }
+    int GetRepetitionValue() const { return Current().repetitionValue; }
+    /// An empty keyframe when every member is held back for having come too recently.
+    const LevelKeyframe& GetOneOfKeyframeGroup();
+
+    static std::vector<BALLOON_DEF> GetBalloonsForElement(const LevelKeyframe& keyframe);
+    /// Without repeats, as far as the slots allow.
+    static std::vector<BALLOON_DEF> GetUniqueBalloonsForElement(const LevelKeyframe& keyframe);
+    static std::vector<BALLOON_DEF> GetSecondaryBalloonsForElement(const LevelKeyframe& keyframe);
+    static std::vector<BALLOON_DEF> GetSecondaryBalloonsAtIndex(const LevelKeyframe& keyframe, int index);
+    static std::vector<BALLOON_DEF> GetTertiaryBalloonsForElement(const LevelKeyframe& keyframe);
+
+    /// From 0 to 1 along the star bar.
+    float GetStarProgressPosition(int whichStar) const;
+    float GetCurrentProgressOfStars() const;
+    int GetNumberOfStars() const;
+    int GetCurrentScore() const;
+    bool IsCurrentScoreBetterThanSaved(int savedScore) const;
+    static int GetStarValue(int starIndex, int oneStarValue, int twoStarsValue, int threeStarsValue);
+
+private:
+    const LevelKeyframe& Current() const { return keyframes.at(spawnIndex); }
+    float Seconds() const { return levelTime * 60; }
+    float RampPosition() const;
+    int Threshold(int star) const;
+    bool HasStars() const;
+    float Counter() const;
+    float BarPosition(float counter) const;
+};
+
+}  // namespace rune

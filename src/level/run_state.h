@@ -1,0 +1,41 @@
+#pragma once
+
+namespace rune {
+
+enum class SPELL;
+
+/// The numbers of the game being played. GameController inherits and resets them.
+struct RunState {
+    static inline int gameOver = 0;  ///< Frames since the run ended; 0 while it lasts.
+    static inline bool levelFailed = false;
+    static inline int killCount = 0;
+    static inline int coinCount = 0;
+    static inline int comboCount = 0;
+    static inline int comboLevel = 1;
+    static inline float timeLeft = 0;  ///< Seconds.
+    static inline bool timerEnabled = false;
+    static inline int castleWall = 0;
+    static inline int spellsLeft = 0;
+    static inline int fairiesCollected = 0;
+    static inline int reviveNumber = 0;
+    static inline bool gamePaused = false;
+    static inline float globalSpeedMultiplier = 1;
+    static inline int totalKnightsSpawned = 0;
+    static inline int totalElementsSpawned = 0;
+};
+
+/// The kill count at which each rare element last spawned. SpawnController inherits and sets them.
+struct SpawnCounters {
+    static inline int lastGolden = 0;
+    static inline int lastDark = 0;
+    static inline int lastThief = 0;
+    static inline int lastSpell = 0;
+    static inline int lastChest = 0;
+    static inline int lastFairy = 0;
+    static inline int lastVial = 0;
+
+    /// For a bubble or a vial: the spell just bought, else any that the player owns, else NONE.
+    static SPELL GetRandomSpell();
+};
+
+}  // namespace rune

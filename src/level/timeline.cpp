@@ -1,0 +1,132 @@
+#include "level/timeline.h"
+
+#include "level/tiles.h"
+#include "platform/core/log.h"
+
+namespace rune {
+namespace {
+
+/// What one balloon tile offers, together with the tiles below it that belong to it.
+struct SCAN_RESULT {
+    int howManyElementsToSkip = 1;
+    GROUP_DEF::Slot ballonDefs;  ///< Empty when no balloon is there.
+};
+
+SCAN_RESULT GetSausageBalloonDefAt(Timeline::Column column, int y) {
+    BALLOON_DEF sausage{.shape = BALLOON_SHAPE::NONE, .type = BALLOON_TYPE::SAUSAGE};
+    int rows = 1;
+    for (; rows <= y; ++rows) {
+        const Tiles::Balloon* link = Tiles::FindBalloon(column[y - rows]);
+        if (!link) break;
+        sausage.extraBalloons.insert(sausage.extraBalloons.end(), link->shapes.begin(), link->shapes.end());
+    }
+    return {rows, {sausage}};
+}
+
+SCAN_RESULT ProcessBalloonNew(Timeline::Column column, int y) {
+    if (column[y] == Tiles::SAUSAGE) return GetSausageBalloonDefAt(column, y);
+    const Tiles::Balloon* tile = Tiles::FindBalloon(column[y]);
+    if (!tile) return {};
+
+    SCAN_RESULT result;
+    BALLOON_DEF balloon;
+    for (int& rows = result.howManyElementsToSkip; rows <= y; ++rows) {
+        const Tiles::Attribute* attribute = Tiles::FindAttribute(column[y - rows]);
+        if (!attribute) break;
+        balloon.*attribute->flag = true;
+    }
+    for (const BALLOON_SHAPE shape : tile->shapes) {
+        balloon.shape = shape;
+        result.ballonDefs.push_back(balloon);
+    }
+    return result;
+}
+
+/// Gathers a column's balloon tiles into the sets of its keyframe.
+class SetReader {
+public:
+    explicit SetReader(LevelKeyframe& keyframe) : keyframe(keyframe) {}
+
+    void Read(Timeline::Column column) {
+        for (int y = static_cast<int>(column.size()) - 1; y >= 0;) {
+            SCAN_RESULT scan = ProcessBalloonNew(column, y);
+            if (const Tiles::Marker* marker = Tiles::FindMarker(column[y])) Open(*marker);
+            if (!scan.ballonDefs.empty()) AddSlot(std::move(scan.ballonDefs));
+            y -= scan.howManyElementsToSkip;
+        }
+        if (!outside && !set->elements.empty()) OfferSet();
+    }
+
+private:
+    /// Remembers how large a set was when it was first offered: once grown, it is a new offer.
+    struct Offered {
+        GroupDistribution* destination;
+        std::size_t index;
+        int hash;
+    };
+
+    void Open(const Tiles::Marker& marker) {
+        if (!outside) OfferSet();
+        set = std::make_shared<GROUP_DEF>();
+        destination = &(keyframe.*marker.destination);
+        outside = false;
+    }
+
+    void AddSlot(GROUP_DEF::Slot slot) {
+        if (outside && slot.size() == 1) set = std::make_shared<GROUP_DEF>();
+        set->elements.push_back(std::move(slot));
+        if (outside) OfferSet();
+    }
+
+    void OfferSet() {
+        auto& entries = destination->distribution;
+        const int hash = set->GetHashCode();
+        for (const Offered& earlier : offered) {
+            if (earlier.destination != destination || earlier.hash != hash) continue;
+            if (*entries[earlier.index].value != *set) continue;
+            entries[earlier.index].probability += Tiles::DEFAULT_PROBABILITY;
+            return;
+        }
+        offered.push_back({destination, entries.size(), hash});
+        entries.emplace_back(set, Tiles::DEFAULT_PROBABILITY);
+    }
+
+    LevelKeyframe& keyframe;
+    GroupDistribution* destination = &keyframe.groupsDistribution;
+    std::shared_ptr<GROUP_DEF> set = std::make_shared<GROUP_DEF>();
+    std::vector<Offered> offered;
+    bool outside = true;  ///< No marker has been met yet.
+};
+
+}  // namespace
+
+void Timeline::ProcessKeyframeNew(Column column) {
+    LevelKeyframe keyframe{.keyframeGroupID = currentKeyframeGroupID};
+    for (const std::string_view tile : column) {
+        if (const Tiles::Element* offer = Tiles::FindElement(tile)) {
+            Tiles::Offer(keyframe.thingsToSpawnDistribution, offer->element);
+        } else if (const Tiles::Parameter* parameter = Tiles::FindParameter(tile)) {
+            parameter->apply ? parameter->apply(keyframe) : ReadStructure(tile, keyframe);
+        }
+    }
+    SetReader(keyframe).Read(column);
+    keyframe.PrepareDistributions();
+    keyframes.push_back(std::move(keyframe));
+}
+
+void Timeline::ReadStructure(std::string_view tile, LevelKeyframe& keyframe) {
+    const int index = static_cast<int>(keyframes.size());
+    if (tile == "mark") {
+        markedKeyframe = index;
+        Log("Marker added at:{}", index);
+    } else if (tile == "rewind") {
+        rewindKeyframe = index;
+    } else if (tile == "groupstart") {
+        keyframe.keyframeGroupID = currentKeyframeGroupID = ++staticKeyframeGroupID;
+    } else if (tile == "groupend") {
+        keyframe.keyframeGroupID = currentKeyframeGroupID;
+        currentKeyframeGroupID = 0;
+    }
+}
+
+}  // namespace rune

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "level/level_keyframe.h"
+
+namespace rune {
+
+/// Builds keyframes from columns of tiles, left to right.
+class Timeline {
+public:
+    /// Tile names from row 0 upward; an empty name is an empty cell.
+    using Column = std::span<const std::string_view>;
+
+    std::vector<LevelKeyframe> keyframes;
+    int markedKeyframe = -1;
+    int rewindKeyframe = -1;
+
+    void ProcessKeyframeNew(Column column);
+
+private:
+    void ReadStructure(std::string_view tile, LevelKeyframe& keyframe);
+
+    static inline int staticKeyframeGroupID = 1;
+    int currentKeyframeGroupID = 0;
+};
+
+}  // namespace rune
