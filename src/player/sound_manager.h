@@ -73,4 +73,9 @@ private:
     bool m_MusicIsPlaying = false;
 };
 
+/// Plays an effect at the usual volume.
+inline void PlaySound(std::string_view name) {
+    SoundManager::GetInstance().PlaySound(name);
+}
+
 }  // namespace rune

@@ -1,0 +1,48 @@
+#include "frontend/menus.h"
+
+#include "frontend/canvas_helpers.h"
+#include "frontend/popups/pop_up.h"
+#include "frontend/popups/pop_up_controller.h"
+#include "frontend/transition.h"
+#include "platform/input/keyboard.h"
+
+namespace rune {
+
+void Menus::PlaceInGamePauseButton() {
+    PopUpController::instance->PlaceInGamePauseButton();
+}
+
+void Menus::TurnOffPauseButtons() {
+    PopUpController::instance->TurnOffPauseButtons();
+}
+
+void Menus::HideTransition() {
+    Transition::instance->HideTransition();
+}
+
+void Menus::Flash() {
+    ScreenFlash::Flash();
+}
+
+void Menus::ShowGameOverBanner() {
+    Transition::instance->ShowGameOverBanner();
+}
+
+void Menus::ShowGameOverTransition() {
+    Transition::instance->ShowTransition(Transition::MODE::GAME2GAMEOVERSHORTAD);
+}
+
+void Menus::ShowNoMoreLivesPopUp() {
+    PopUp::ShowNoMoreLivesPopUp();
+}
+
+void Menus::OnFrame() {
+    pauseWanted |= Keyboard::thisFrame.back || Keyboard::thisFrame.focusLost;
+    // Asked for during a wipe, it waits: the player may have left just as a game was starting.
+    if (!pauseWanted || Transition::IsWiping()) return;
+    pauseWanted = false;
+    PopUpController& popUps = *PopUpController::instance;
+    if (popUps.inGamePauseObject->IsActive() && popUps.menuStack.empty()) popUps.ShowPausePopUp();
+}
+
+}  // namespace rune

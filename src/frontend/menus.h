@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/core/front_end.h"
+#include "platform/scene/object.h"
+
+namespace rune {
+
+/// Answers a game's calls on the front end, and pauses it on Escape or when the window loses focus.
+class Menus : public Component, public FrontEnd {
+public:
+    void PlaceInGamePauseButton() override;
+    void TurnOffPauseButtons() override;
+    void HideTransition() override;
+    void Flash() override;
+    void ShowGameOverBanner() override;
+    void ShowGameOverTransition() override;
+    void ShowNoMoreLivesPopUp() override;
+
+    void OnCreated() override { Install(this); }
+    void OnRemoved() override { Install(nullptr); }
+    void OnFrame() override;
+
+private:
+    bool pauseWanted = false;
+};
+
+}  // namespace rune

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/animation/animator.h"
+
+namespace rune {
+
+/// The maker's animation that the program opens with. Its methods are that animation's events.
+class Intro : public Component {
+public:
+    Handle<Object> mainIntroObject;
+
+    static void ScribbleSound();
+    static void PopSound();
+    static void PellmarSound();
+    static void ImpactSound();
+    void LoadTitle();
+
+    void OnStarted() override;
+};
+
+/// The title screen: it waits for a tap, then opens the first menu.
+class Title : public Component {
+public:
+    Handle<Object> menuCanvas;
+
+    void StartPressed();
+    /// Opens the store's page on the twentieth call.
+    static void CheckIfShouldRate();
+
+    // Events of its animations.
+    void SetReady();
+    static void PlayChimes();
+    static void PlayMusic();
+    static void PlayWoosh();
+    static void StartMenus();
+
+    void OnActivated() override;
+    void OnStarted() override;
+
+private:
+    bool ready = false;
+    bool started = false;
+};
+
+}  // namespace rune

@@ -1,0 +1,287 @@
+#include "game/core/game_controller.h"
+
+#include "game/backgrounds/background.h"
+#include "game/core/front_end.h"
+#include "game/core/game_camera.h"
+#include "game/core/object_helper.h"
+#include "game/core/spawn_controller.h"
+#include "game/core/text_component.h"
+#include "game/spells/spell_controller.h"
+#include "game/wizard/wizard.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/text.h"
+#include "platform/scene/scene.h"
+#include "player/lives_controller.h"
+#include "player/services/tessel_analytics_wrapper.h"
+#include "player/sound_manager.h"
+
+namespace rune {
+namespace {
+
+/// Frames from the end of a run until it costs a life.
+constexpr int END_OF_RUN_FRAMES = 120;
+constexpr int FIRE_LINE_PERIOD = 12;
+constexpr float WIZARD_RADIUS = 30;
+constexpr float WALL_INDICATOR_MARGIN = 16;
+constexpr float WALL_INDICATOR_SPACING = 28;
+constexpr Vec2 FLOOR_COLLIDER_POSITION{0, -235};
+
+constexpr std::array CENSUS{ELEMENT::REGULAR,
+                            ELEMENT::GOLDEN,
+                            ELEMENT::DARK,
+                            ELEMENT::THIEF,
+                            ELEMENT::KING,
+                            ELEMENT::CHEST,
+                            ELEMENT::VIAL,
+                            ELEMENT::FLOATING_SPELL_BOLT,
+                            ELEMENT::EXPLODING_BARREL,
+                            ELEMENT::SPIKE};
+
+void Show(Text& label, std::string text) {
+    label.GetObject().SetActive(true);
+    label.text = std::move(text);
+}
+
+}  // namespace
+
+void GameController::OnCreated() {
+    gamePaused = timerEnabled = false;
+    SoundManager::GetInstance().PlayMusic(SoundManager::MUSIC::MAIN);
+    comboLevel = 1;
+    coinCount = killCount = gameOver = 0;
+    cam = Camera::Main();
+    Time::scale = m_TimeScale;
+    instance = this;
+    currentLevelDefinition = Level::instance;
+    tuning.Load();
+    FrontEnd::Get().PlaceInGamePauseButton();
+}
+
+void GameController::OnStarted() {
+    FrontEnd::Get().EndFairyHighlight();
+    currentLevelDefinition = Level::instance;
+    SetupBackground();
+    Log("is classic mode:{}", IsClassicMode());
+    Log("is zen diff:{}", IsZenDifficulty());
+    FrontEnd::Get().HideTransition();
+
+    ResetRunState();
+    SetupLevelRules();
+    LoadCorrectWizard();
+    SetupScoreTexts();
+    floorColliderObject->SetPosition(FLOOR_COLLIDER_POSITION);
+    currentLevelDefinition->ResetLevel();
+    SpawnController::ResetCounters();
+    Log("### spawn index:{}", currentLevelDefinition->GetSpawnIndex());
+}
+
+void GameController::ResetRunState() {
+    const Level& level = *currentLevelDefinition;
+    fairiesCollected = reviveNumber = totalKnightsSpawned = totalElementsSpawned = comboCount = 0;
+    levelFailed = false;
+    currentLane = LANE::LANE2;
+    timeLeft = level.levelTime * 60;
+    castleWall = level.castleWall;
+    spellsLeft = level.limitedSpellsAmount;
+}
+
+void GameController::SetupBackground() {
+    timeAttackScoreObject->SetActive(IsTimeAttackMode());
+    Object* chosen = IsTimeAttackMode() ? backgroundClocktower.Get() : ChoseRandomBackground();
+    (chosen ? *chosen : *backgroundClassic).SetActive(true);
+}
+
+Object* GameController::ChoseRandomBackground() const {
+    using enum BACKGROUND;
+    BACKGROUND chosen = SaveData::GetSelectedBackground();
+    if (chosen == RANDOM) {
+        std::vector owned{CLASSIC};
+        for (const BACKGROUND theme : {BEANSTALK, MAGMA, DRUMLOCK, JOUSTING}) {
+            if (SaveData::IsBackgroundUnlocked(theme)) owned.push_back(theme);
+        }
+        chosen = Random::Pick(owned);
+    }
+    switch (chosen) {
+        case DRUMLOCK: return backgroundDrumlock;
+        case JOUSTING: return backgroundJousting;
+        case BEANSTALK: return backgroundStalk;
+        case MAGMA: return backgroundMagma;
+        default: return backgroundClassic;
+    }
+}
+
+void GameController::SetupLevelRules() {
+    const Level& level = *currentLevelDefinition;
+    if (IsCastleLevel()) RecreateWallIndicators();
+    if (level.cannon) cannonObject->SetActive(true);
+    if (level.balloonWizard) wizardBalloonsObject->SetActive(true);
+    if (level.limitedSpells) Show(*spellsLeftText, fmt::format("Spells:{}", spellsLeft));
+    if (HasObjective(Level::OBJECTIVE::GET_X_COMBOS))
+        Show(*comboCountText, fmt::format("Combos:{}", comboCount));
+    if (level.twoSpells) {
+        twoSpellsLeft->GetObject().SetActive(true);
+        twoSpellsRight->GetObject().SetActive(true);
+        SetTwoRandomSpellShapesInTwoSpells();
+    }
+}
+
+void GameController::LoadCorrectWizard() {
+    WIZARD wizard = SaveData::GetSelectedWizard();
+    if (wizard == WIZARD::RANDOM) wizard = Random::Pick(SaveData::GetUnlockedWizardsEnumList());
+    if (ObjectHelper::GetWizardPrefabName(wizard).empty()) wizard = WIZARD::CLASSIC;
+    Instantiate(Prefabs().resources.at("wizards/" + ObjectHelper::GetWizardPrefabName(wizard)),
+                Root());
+}
+
+void GameController::SetupScoreTexts() {
+    const std::string score = std::to_string(killCount);
+    mainScoreText->fontColor = timeAttackScoreText->fontColor = background->scoreColor;
+    mainScoreText->SetText(score, Prefabs().fontCharacterBigScorePrefab,
+                           TextComponent::ALIGNMENT::CENTER);
+    timeAttackScoreText->SetText(score, Prefabs().fontCharacterClockScorePrefab,
+                                 TextComponent::ALIGNMENT::CENTER);
+    mainScoreText->GetObject().SetActive(!IsTimeAttackMode());
+}
+
+void GameController::ShowScore() {
+    (IsTimeAttackMode() ? timeAttackScoreText : mainScoreText)
+        ->SetText(std::to_string(killCount), TextComponent::ALIGNMENT::CENTER);
+}
+
+void GameController::OnFrame() {
+    if (IsGameOver()) {
+        CountOutEndedRun();
+    } else {
+        CountActiveElementsAndUpdateSpawnController();
+        if (currentLevelDefinition->magicCarpet && !SpellController::spellExtraLifeActive &&
+            IsCharacterCollidingWithAnything()) {
+            gameOver = 1;
+            levelFailed = true;
+            currentCharacter->Die();
+        }
+    }
+    BlinkFireLine();
+    if (comboTimeCounter > 0 && --comboTimeCounter == 0) comboLevel = 1;
+}
+
+void GameController::CountActiveElementsAndUpdateSpawnController() {
+    for (const ELEMENT kind : CENSUS) activeElements[kind] = 0;
+    totalActiveElements = 0;
+    for (const FallingObject* object : fallingObjects) {
+        if (object->CountsAs() == ELEMENT::NONE || object->IsFalling()) continue;
+        ++activeElements.at(object->CountsAs());
+        ++totalActiveElements;
+    }
+    const int calls = SpellController::spellFastForward ? SpellController::FAST_FORWARD_FACTOR : 1;
+    for (int i = 0; i < calls; ++i) SpawnController::ManualUpdate();
+}
+
+bool GameController::IsCharacterCollidingWithAnything() const {
+    if (!currentCharacter) return false;
+    for (const FallingObject* object : fallingObjects) {
+        if (object->IsDeadlyToTouch() &&
+            object->CheckIfCollisionWith(currentCharacter->Position(), WIZARD_RADIUS))
+            return true;
+    }
+    return false;
+}
+
+void GameController::CountOutEndedRun() {
+    if (gameOver == 1) {
+        TesselAnalyticsWrapper::CheckAndReportModePlayed(killCount, "ended");
+        FrontEnd::Get().TurnOffPauseButtons();
+        if (!levelFailed) currentCharacter->Win();
+    }
+    if (++gameOver != END_OF_RUN_FRAMES) return;
+
+    Log("LEVEL FAILED:{}", levelFailed);
+    if (levelFailed && LivesController::lives > 0) {
+        --LivesController::lives;
+        LivesController::ClaimAndSaveLives();
+        LivesController::SetLivesIndicator();
+    }
+}
+
+void GameController::BlinkFireLine() {
+    if (!m_FireLine || !m_FireLine->IsActive()) return;
+    m_FireLine->Get<SpriteRenderer>()->SetEnabled(++m_FireLineTimer % FIRE_LINE_PERIOD <
+                                                  FIRE_LINE_PERIOD / 2);
+}
+
+void GameController::OnRemoved() {
+    SpellController::DestroyActiveSpells();
+}
+
+void GameController::OnAppQuit() {
+    TesselAnalyticsWrapper::CheckAndReportModePlayed(killCount, "quit");
+    TesselAnalyticsWrapper::ResetGameStarted();
+}
+
+void GameController::PauseGame() {
+    Time::scale = 0;
+    gamePaused = true;
+    Log("Game Paused");
+}
+
+void GameController::UnpauseGame() {
+    Time::scale = m_TimeScale;
+    gamePaused = false;
+    Log("Game Unpaused");
+}
+
+void GameController::ToggleSettingsPanel() {
+    const bool opening = !m_SettingsPanel->IsActiveSelf();
+    m_SettingsPanel->SetActive(opening);
+    opening ? PauseGame() : UnpauseGame();
+}
+
+void GameController::RestartGame() {
+    if (LivesController::GetCurrentLives() <= 0) return FrontEnd::Get().ShowNoMoreLivesPopUp();
+    ResetAndRestartGame();
+}
+
+void GameController::ResetAndRestartGame() {
+    gameOver = 0;
+    currentLevelDefinition->ResetLevel();
+    Scene::Load("game");
+    SpawnController::ResetCounters();
+    fairiesCollected = 0;
+}
+
+bool GameController::AbsorbLanding() {
+    if (!IsCastleLevel()) return !currentLevelDefinition->instantDeath;
+    if (castleWall <= 0) return false;
+    --castleWall;
+    instance->RecreateWallIndicators();
+    return true;
+}
+
+void GameController::LoseRun() {
+    // Starting the count again would take a second life.
+    if (IsGameOver()) return;
+    gameOver = 1;
+    CheckAndSetLevelFailed();
+}
+
+void GameController::CheckAndSetLevelFailed() {
+    const bool survived = HasObjective(Level::OBJECTIVE::SURVIVE_X_TIME) &&
+                          currentLevelDefinition->GetNumberOfStars() > 0;
+    if (!survived) levelFailed = true;
+}
+
+void GameController::RecreateWallIndicators() {
+    for (Object* indicator : castleWallIndicators) indicator->Destroy();
+    castleWallIndicators.clear();
+    for (int i = 0; i < castleWall; ++i) {
+        const Vec2 offset{GameCamera::width - WALL_INDICATOR_MARGIN -
+                              WALL_INDICATOR_SPACING * static_cast<float>(i),
+                          WALL_INDICATOR_MARGIN};
+        castleWallIndicators.emplace_back(Instantiate(Prefabs().castleWallIndicatorPrefab, Root(),
+                                                      GameCamera::worldCameraBottomLeft + offset));
+    }
+}
+
+}  // namespace rune

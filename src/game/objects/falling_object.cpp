@@ -1,0 +1,228 @@
+#include "game/objects/falling_object.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/backgrounds/background.h"
+#include "game/core/game_camera.h"
+#include "game/core/game_controller.h"
+#include "game/core/object_helper.h"
+#include "game/core/spawn_controller.h"
+#include "game/effects/effect_controller.h"
+#include "game/objects/balloon.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "recognition/shape_recognition.h"
+
+namespace rune {
+namespace {
+
+constexpr std::array<Vec2, 7> BALLOON_OFFSETS{
+    {{0, 0}, {-8, 0}, {8, 0}, {-16, 16}, {16, 16}, {-16, 24}, {16, 24}}};
+constexpr int SORTING_BAND = 10;
+constexpr int SORTING_LIMIT = 30000;
+constexpr Color REVEAL_GREY = Color::Hex(0xb9b9b9);
+
+const Template& TemplateFor(const BALLOON_DEF& def) {
+    if (def.type == BALLOON_TYPE::SAUSAGE) return Prefabs().comboBalloonPrefab;
+    const bool complicated =
+        def.shape >= BALLOON_SHAPE::COMPLICATED1 && def.shape <= BALLOON_SHAPE::COMPLICATED3;
+    return complicated ? Prefabs().bigBalloonPrefab : Prefabs().balloonPrefab;
+}
+
+bool IsStillHidden(const Balloon* balloon) {
+    return balloon->balloonHidden && !balloon->balloonPopped;
+}
+
+}  // namespace
+
+int FallingObject::GetSpriteSortingOrder() {
+    const int order = currentSpriteSortingOrder;
+    currentSpriteSortingOrder -= SORTING_BAND;
+    if (currentSpriteSortingOrder < -SORTING_LIMIT) currentSpriteSortingOrder = SORTING_LIMIT;
+    return order;
+}
+
+void FallingObject::SetupSpriteSortingOrder() {
+    objectSortingOrder = GetSpriteSortingOrder();
+    UpdateSpriteSoringOrder(objectSortingOrder);
+}
+
+void FallingObject::UpdateSpriteSoringOrder(int so) {
+    if (auto* renderer = Get<SpriteRenderer>()) renderer->order = so;
+}
+
+void FallingObject::SetupBalloonsWithInfo(const Level::SpawnElement& info, int ropeLength) {
+    objectLane = info.lane;
+    SetupBalloonsWithDefList(info.balloonsDefs, ropeLength);
+}
+
+void FallingObject::SetupBalloonsWithDefList(std::span<const BALLOON_DEF> defs, int ropeLength) {
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        AddBalloonWithDef(BALLOON_OFFSETS[i % BALLOON_OFFSETS.size()], speed, gravity, ropeLength,
+                          defs[i], false);
+    }
+}
+
+void FallingObject::AddBalloon(Balloon& b) {
+    balloons.emplace_back(b);
+}
+
+Balloon& FallingObject::AddBalloonWithDef(Vec2 offset, Vec2 balloonSpeed, Vec2 balloonGravity,
+                                          int ropeLength, const BALLOON_DEF& def, bool spawn) {
+    return Attach(TemplateFor(def), offset, balloonSpeed, balloonGravity, ropeLength, def, spawn);
+}
+
+Balloon& FallingObject::AddBalloon(Vec2 offset, Vec2 balloonSpeed, Vec2 balloonGravity,
+                                   int ropeLength, BALLOON_TYPE balloonType,
+                                   BALLOON_SHAPE balloonShape, bool spawn) {
+    return Attach(Prefabs().balloonPrefab, offset, balloonSpeed, balloonGravity, ropeLength,
+                  {.shape = balloonShape, .type = balloonType}, spawn);
+}
+
+Balloon& FallingObject::Attach(const Template& prefab, Vec2 offset, Vec2 balloonSpeed,
+                               Vec2 balloonGravity, int ropeLength, const BALLOON_DEF& def,
+                               bool spawn) {
+    // Below the game root, so that it can finish bursting after we are gone.
+    auto& balloon =
+        *Instantiate(prefab, GameController::Root(), Position() + offset).Get<Balloon>();
+    balloon.Init(*this, balloonSpeed, balloonGravity, static_cast<float>(ropeLength), def, spawn);
+    AddBalloon(balloon);
+    return balloon;
+}
+
+void FallingObject::DestroyBalloon(Balloon& balloon) {
+    std::erase(balloons, &balloon);
+}
+
+int FallingObject::ProcessShapeDrawn(SHAPE shape) {
+    const BALLOON_SHAPE balloonShape = ShapeRecognition::GetBalloonShapeFromShape(shape);
+    return balloonShape == BALLOON_SHAPE::NONE ? 0 : PopBalloonsWithShape(balloonShape);
+}
+
+int FallingObject::PopBalloonsWithShape(BALLOON_SHAPE shape) {
+    int popped = 0;
+    for (Balloon* balloon : balloons) {
+        if (balloon->TryToPopBalloon(shape)) ++popped;
+    }
+    if (popped > 0 && CheckIfAllBaloonsPopped()) AllBalloonsArePopped();
+    return popped;
+}
+
+bool FallingObject::PopBallonsAround(Vec2 position, float reach) {
+    bool any = false;
+    for (Balloon* balloon : balloons) {
+        if (balloon->balloonPopped) continue;
+        if (balloon->type == BALLOON_TYPE::SAUSAGE) Log("it is combo balloon");
+        if (!balloon->CheckIfCollisionWith(position, reach)) continue;
+        balloon->PopBalloon(true, true);
+        any = true;
+    }
+    if (any && CheckIfAllBaloonsPopped()) AllBalloonsArePopped();
+    return any;
+}
+
+void FallingObject::DestroyAllBalloons(bool releaseSpikes) {
+    for (Balloon* balloon : balloons) {
+        if (!balloon->balloonPopped) balloon->PopBalloon(true, releaseSpikes);
+    }
+}
+
+void FallingObject::LoseAllBalloons() {
+    DestroyAllBalloons(true);
+    AllBalloonsArePopped();
+}
+
+void FallingObject::RevealHiddenBalloon() {
+    const auto found = std::ranges::find_if(balloons, IsStillHidden);
+    if (found == balloons.end()) return;
+    Balloon& balloon = **found;
+    auto& burst =
+        *EffectController::instance->Create(Prefabs().balloonPopEffectPrefab, balloon.Position())
+             .Get<SpriteRenderer>();
+    burst.color = REVEAL_GREY;
+    balloon.SpawnBalloon(SpawnController::hiddenBalloonDistribution.GetRandomValue(),
+                         BALLOON_TYPE::NORMAL);
+    balloon.balloonHidden = false;
+}
+
+int FallingObject::GetAmountOfBalloonsNotPopped() const {
+    return static_cast<int>(
+        std::ranges::count_if(balloons, [](const Balloon* b) { return !b->balloonPopped; }));
+}
+
+void FallingObject::GetBalloonStats(int& balloonsNotPopped, int& hiddenBalloons) const {
+    balloonsNotPopped = FallingObject::GetAmountOfBalloonsNotPopped();
+    hiddenBalloons = static_cast<int>(std::ranges::count_if(balloons, IsStillHidden));
+}
+
+void FallingObject::SetAllBalloonPositionsX(float x) {
+    for (Balloon* balloon : balloons) balloon->SetPosition({x, balloon->Position().y});
+}
+
+void FallingObject::SetAllBallooonSortingOrder(int so) {
+    for (Balloon* balloon : balloons) balloon->SetSortingOrder(so);
+}
+
+void FallingObject::SetAllBallooonLayer(std::string_view layerName) {
+    for (Balloon* balloon : balloons) SetLayerOfAll(*balloon, layerName);
+}
+
+void FallingObject::UpdateBalloons() {
+    for (Balloon* balloon : balloons) {
+        for (const Balloon* other : balloons) {
+            if (other != balloon && !other->balloonPopped) balloon->CollisionWith(*other);
+        }
+        balloon->Simulate(Time::FIXED_STEP);
+    }
+}
+
+void FallingObject::DestroyAndCleanUp() {
+    DestroyAllBalloons(true);
+    Remove();
+}
+
+void FallingObject::Remove() {
+    GameController::RemoveFallingObject(*this);
+    DestroyObject();
+}
+
+void FallingObject::DeadlyObjectLanded(Vec2 pos) {
+    const Vec2 onFloor{pos.x, FLOOR_Y};
+    EffectController::instance->CreateExplosion(onFloor);
+    DestroyAndCleanUp();
+    if (!GameController::AbsorbLanding()) {
+        GameController::LoseRun();
+        EffectController::instance->CreateFirePillar(onFloor);
+    }
+    GameController::instance->background->ShakeBackground();
+}
+
+void FallingObject::OnStarted() {
+    if (!GetObject().IsDoomed()) GameController::AddFallingObject(*this);
+}
+
+void FallingObject::OnDeactivated() {
+    Tween::KillAll(GetObject());
+    tween.Kill();
+}
+
+void FallingObject::OnRemoved() {
+    GameController::RemoveFallingObject(*this);
+}
+
+void SpecialObject::OnFrame() {
+    const float x = Position().x;
+    if ((gravity.x > 0 && x > GameCamera::worldCameraTopRight.x + SPAWN_DISTANCE_FROM_EDGE) ||
+        (gravity.x < 0 && x < GameCamera::worldCameraBottomLeft.x - SPAWN_DISTANCE_FROM_EDGE)) {
+        DestroyAndCleanUp();
+    }
+}
+
+void DestroyOffscreenObjects::OnFrame() {
+    if (Position().y >= FLOOR_Y + OFFSET_RELATIVE_TO_FLOOR) return;
+    if (auto* falling = Get<FallingObject>()) return falling->DestroyAndCleanUp();
+    DestroyObject();
+}
+
+}  // namespace rune

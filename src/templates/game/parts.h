@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/core/anim_base.h"
+#include "player/save_data.h"
+
+// The pieces that a game root is assembled from.
+
+namespace rune {
+
+class GameController;
+class TextComponent;
+
+/// Everything of one game.
+void GameRoot(Object& root);
+
+void HorseAndCart(Object& object);
+/// The idle frames of a costume's head, with a blink now and then.
+AnimBase::Entries BlinkingHead(WIZARD costume);
+
+/// Every theme, switched off.
+void AddThemes(Object& root, GameController& game);
+/// The classic theme with nothing moving but its clouds, around the middle of the floor.
+void TitleScenery(Object& object);
+
+void AddHud(Object& root, GameController& game);
+/// A counter in the "white" or the "gold" digits, which are 40 high at a scale of 1.
+TextComponent& AddCounter(Object& parent, Vec2 position, std::string_view digits, float scale);
+
+}  // namespace rune

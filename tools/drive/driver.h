@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "app/game.h"
+#include "app/options.h"
+#include "platform/core/random.h"
+#include "platform/window/window.h"
+
+namespace rune {
+class Button;
+}
+
+namespace rune::drive {
+
+/// The running game, and the finger that plays it.
+class Driver {
+public:
+    /// With no data folder it plays in a fresh one, which goes with it.
+    explicit Driver(Options options = {});
+
+    void Wait(int frames);
+    /// Quits the game and starts it again on the same save.
+    void Restart();
+    /// From any screen. Returns once the game has started.
+    void StartLevel(const std::string& name);
+
+    /// Positions are in world units.
+    void Tap(Vec2 point);
+    /// Throws if no button of that name can be pressed.
+    void Tap(std::string_view name);
+    /// A point a frame.
+    void Stroke(std::span<const Vec2> points);
+
+    void Shoot(const std::string& path);
+    /// Null until the first shot.
+    const Painter* GetPainter() const { return window ? &window->GetPainter() : nullptr; }
+
+    /// For the hand and the bots. Apart from the game's own, so that watching changes nothing.
+    RandomStream random;
+
+private:
+    struct TemporaryFolder {
+        TemporaryFolder();
+        ~TemporaryFolder();
+        std::string path;
+    };
+
+    Options options;
+    std::optional<TemporaryFolder> folder;
+    std::optional<Window> window;
+    std::optional<Game> game;
+};
+
+/// The buttons whose middle a finger could press just now.
+std::vector<Button*> ReachableButtons();
+
+}  // namespace rune::drive

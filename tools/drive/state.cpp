@@ -1,0 +1,115 @@
+#include "state.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "driver.h"
+#include "frontend/popups/pop_up_controller.h"
+#include "frontend/transition.h"
+#include "game/core/game_controller.h"
+#include "game/hud/tutorial_controller.h"
+#include "game/wizard/wizard.h"
+#include "platform/core/time.h"
+#include "platform/graphics/painter.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/store.h"
+#include "platform/ui/button.h"
+
+namespace rune::drive {
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string ScreenName() {
+    if (!Transition::instance) return "intro";
+    if (Transition::GetGameRoot()) return "game";
+    return Transition::GetTitleObject() ? "title" : "intro";
+}
+
+std::string PopUpName() {
+    const PopUpController* popUps = PopUpController::instance;
+    return std::string(
+        NameOf(popUps && !popUps->menuStack.empty() ? popUps->menuStack.back() : POPUP::NONE));
+}
+
+Names ButtonNames() {
+    Names names;
+    for (const Button* button : ReachableButtons()) names.push_back(button->GetObject().name);
+    return names;
+}
+
+int CountActive(const std::vector<Object*>& objects, std::string_view name) {
+    int count = 0;
+    for (const Object* object : objects) {
+        if (object->IsActive())
+            count += (object->name == name ? 1 : 0) + CountActive(object->Children(), name);
+    }
+    return count;
+}
+
+template <class T>
+Value Number(T value) {
+    return static_cast<double>(value);
+}
+
+struct Probe {
+    std::string_view key;
+    Value (*read)(const Driver&);
+};
+
+// clang-format off
+const Probe PROBES[]{
+    {"frame", [](auto&) { return Number(Time::FrameCount()); }},
+    {"screen", [](auto&) { return Value(ScreenName()); }},
+    {"popup", [](auto&) { return Value(PopUpName()); }},
+    {"wiping", [](auto&) { return Number(Transition::instance && Transition::IsWiping()); }},
+    {"level", [](auto&) { return Value(Level::instance ? Level::instance->levelName : ""); }},
+    {"killCount", [](auto&) { return Number(GameController::killCount); }},
+    {"coinCount", [](auto&) { return Number(GameController::coinCount); }},
+    {"comboCount", [](auto&) { return Number(GameController::comboCount); }},
+    {"gameOver", [](auto&) { return Number(GameController::gameOver); }},
+    {"levelFailed", [](auto&) { return Number(GameController::levelFailed); }},
+    {"paused", [](auto&) { return Number(GameController::gamePaused); }},
+    {"tutorial", [](auto&) { return Number(TutorialController::tutorialActive); }},
+    {"timeLeft", [](auto&) { return Number(GameController::timeLeft); }},
+    {"castleWall", [](auto&) { return Number(GameController::castleWall); }},
+    {"elements", [](auto&) { return Number(GameController::instance ? GameController::instance->fallingObjects.size() : 0); }},
+    {"dead", [](auto&) { return Number(GameController::currentCharacter && GameController::currentCharacter->dead); }},
+    {"timeScale", [](auto&) { return Number(Time::scale); }},
+    {"coins", [](auto&) { return Number(SaveData::GetCoinsAmount()); }},
+    {"objects", [](auto&) { return Number(Scene::ObjectCount()); }},
+    {"tweens", [](auto&) { return Number(Tween::Count()); }},
+    {"drawCalls", [](auto& driver) { return Number(driver.GetPainter() ? driver.GetPainter()->DrawCalls() : 0); }},
+    {"atlases", [](auto& driver) { return Value(driver.GetPainter() ? driver.GetPainter()->LoadedAtlases() : Names()); }},
+    {"buttons", [](auto&) { return Value(ButtonNames()); }},
+};
+// clang-format on
+
+}  // namespace
+
+Value Look(const Driver& driver, std::string_view key) {
+    const std::string_view argument = key.substr(key.find(':') + 1);
+    if (key.starts_with("store:")) return Number(Store::GetInt(argument, 0));
+    if (key.starts_with("count:")) return Number(CountActive(Scene::Roots(), argument));
+    for (const Probe& probe : PROBES) {
+        if (probe.key == key) return probe.read(driver);
+    }
+    throw std::runtime_error(fmt::format("the state has no {}", key));
+}
+
+std::string ToJson(const Value& value) {
+    if (const auto* number = std::get_if<double>(&value)) return fmt::format("{:.10g}", *number);
+    if (const auto* text = std::get_if<std::string>(&value)) return fmt::format("\"{}\"", *text);
+    const auto& names = std::get<Names>(value);
+    return names.empty() ? "[]" : fmt::format("[\"{}\"]", fmt::join(names, "\",\""));
+}
+
+std::string StateAsJson(const Driver& driver) {
+    Names members;
+    for (const Probe& probe : PROBES)
+        members.push_back(fmt::format("\"{}\":{}", probe.key, ToJson(probe.read(driver))));
+    return fmt::format("{{{}}}", fmt::join(members, ","));
+}
+
+}  // namespace rune::drive
