@@ -41,7 +41,7 @@ void Persistent(Object& root) {
 
     root.AddChild(Registry);
     root.Add<Cheats>();
-    root.Add<ImportOldSave>();
+    root.AddChild("old save").Add<ImportOldSave>();
     root.Add<LivesController>();
     root.AddChild("remote settings").Add<RemoteSettingsManager>();
     root.AddChild(Interface);
