@@ -40,7 +40,7 @@ Object& AddDifficultyName(Button& button, int difficulty) {
 void AddTile(Object& panel, std::string_view name, float x, std::string_view color,
              std::string_view icon, std::string_view text, std::function<void()> onClick) {
     Object& body = *AddButton(panel, name, {x, -26}, {104, 68}, color, std::move(onClick)).body;
-    AddIcon(body, icon, {0, 12}, 1.3f);
+    AddIcon(body, icon, {0, 12}, 0.95f);
     AddLabel(body, text, {0, -15}, 15);
 }
 

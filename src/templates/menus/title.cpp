@@ -116,6 +116,7 @@ void TitleScreen(Object& root) {
         .Move(right, {{0.1f, {116, 460}}, {1.1f, {116, 110}, Ease::OutCubic}})
         .Move(wizard, {{0, onTheWall}})
         .Scale(wizard, {{0, WIZARD_SCALE}})
+        .Move(rays, {{0, LOGO}})
         .Opacity(rays, {{0.2f, 0}, {1.1f, 1}})
         .Scale(prompt, {{0.7f, 0}, {1, 1, Ease::OutBack}})
         .Event(0, Title::PlayChimes)
@@ -123,6 +124,7 @@ void TitleScreen(Object& root) {
         .Event(1.1f, [&title] { title.SetReady(); });
     animator.AddClip("StartGame", 0.75f)
         .Scale(prompt, {{0, 1}, {0.2f, 0, Ease::InBack}})
+        .Move(rays, {{0.1f, LOGO}, {0.6f, WIZARD_PERCH + Vec2(0, 45)}})
         .Move(wizard, {{0.08f, onTheWall},
                        {0.45f, WIZARD_PERCH + Vec2(0, 50), Ease::OutCubic},
                        {0.62f, WIZARD_PERCH, Ease::InQuad}})
