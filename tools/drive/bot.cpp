@@ -35,8 +35,7 @@ float Urgency(const FallingObject& object) {
 }
 
 void ReadRunes(const FallingObject& object, Wishes& wishes) {
-    for (const Balloon* balloon : object.balloons)
-        Wish(wishes, balloon->PoppableShape(), Urgency(object));
+    for (const BALLOON_SHAPE rune : object.ShownRunes()) Wish(wishes, rune, Urgency(object));
 }
 
 SHAPE ChooseGesture() {

@@ -260,10 +260,14 @@ bool GameController::AbsorbLanding() {
 }
 
 void GameController::LoseRun() {
-    // Starting the count again would take a second life.
-    if (IsGameOver()) return;
     gameOver = 1;
     CheckAndSetLevelFailed();
+}
+
+void GameController::KillWizard() {
+    if (IsGameOver()) return;
+    LoseRun();
+    currentCharacter->Die();
 }
 
 void GameController::CheckAndSetLevelFailed() {

@@ -81,6 +81,8 @@ public:
     static bool AbsorbLanding();
     /// Ends the run by a landing.
     static void LoseRun();
+    /// Ends the run with the wizard's death, unless it is over already.
+    static void KillWizard();
     /// A survival level that has earned a star is not failed.
     static void CheckAndSetLevelFailed();
     void RecreateWallIndicators();

@@ -69,7 +69,7 @@ public:
     void OnFrame() override;
 
 protected:
-    void UpdateRope();
+    virtual void UpdateRope();
     void ReleaseSpikes();
     void SpawnExlodeBullets();
     /// Whether its face can be seen and read.

@@ -52,6 +52,10 @@ void FallingObject::UpdateSpriteSoringOrder(int so) {
     if (auto* renderer = Get<SpriteRenderer>()) renderer->order = so;
 }
 
+Vec2 FallingObject::BalloonOffset(std::size_t index) {
+    return BALLOON_OFFSETS[index % BALLOON_OFFSETS.size()];
+}
+
 void FallingObject::SetupBalloonsWithInfo(const Level::SpawnElement& info, int ropeLength) {
     objectLane = info.lane;
     SetupBalloonsWithDefList(info.balloonsDefs, ropeLength);
@@ -59,7 +63,7 @@ void FallingObject::SetupBalloonsWithInfo(const Level::SpawnElement& info, int r
 
 void FallingObject::SetupBalloonsWithDefList(std::span<const BALLOON_DEF> defs, int ropeLength) {
     for (std::size_t i = 0; i < defs.size(); ++i) {
-        AddBalloonWithDef(BALLOON_OFFSETS[i % BALLOON_OFFSETS.size()], speed, gravity, ropeLength,
+        AddBalloonWithDef(BalloonOffset(i), speed, gravity, ropeLength,
                           defs[i], false);
     }
 }
@@ -93,6 +97,13 @@ Balloon& FallingObject::Attach(const Template& prefab, Vec2 offset, Vec2 balloon
 
 void FallingObject::DestroyBalloon(Balloon& balloon) {
     std::erase(balloons, &balloon);
+}
+
+std::vector<BALLOON_SHAPE> FallingObject::ShownRunes() const {
+    std::vector<BALLOON_SHAPE> runes;
+    for (const Balloon* balloon : balloons) runes.push_back(balloon->PoppableShape());
+    std::erase(runes, BALLOON_SHAPE::NONE);
+    return runes;
 }
 
 int FallingObject::ProcessShapeDrawn(SHAPE shape) {
@@ -191,7 +202,7 @@ void FallingObject::DeadlyObjectLanded(Vec2 pos) {
     const Vec2 onFloor{pos.x, FLOOR_Y};
     EffectController::instance->CreateExplosion(onFloor);
     DestroyAndCleanUp();
-    if (!GameController::AbsorbLanding()) {
+    if (!GameController::IsGameOver() && !GameController::AbsorbLanding()) {
         GameController::LoseRun();
         EffectController::instance->CreateFirePillar(onFloor);
     }

@@ -39,6 +39,10 @@ public:
     /// Forgets a balloon that has finished bursting.
     virtual void DestroyBalloon(Balloon& balloon);
 
+    /// The runes that would do something to it if drawn now: what a player reads off it.
+    virtual std::vector<BALLOON_SHAPE> ShownRunes() const;
+    /// A drawing did not match its sausage balloon.
+    virtual void WrongSymbolDrawn() {}
     /// Above 0 if the drawing popped anything. With no balloon left, that counts towards a combo.
     virtual int ProcessShapeDrawn(SHAPE shape);
     virtual int PopBalloonsWithShape(BALLOON_SHAPE shape);
@@ -83,6 +87,8 @@ public:
     void OnRemoved() override;
 
 protected:
+    /// Where balloon `index` of a set starts, from its carrier.
+    static Vec2 BalloonOffset(std::size_t index);
     /// Balloons have no step of their own: call this after each of ours.
     void UpdateBalloons();
     /// Leaves the list and the scene, and touches no balloon.

@@ -1,6 +1,7 @@
 #include "game/objects/knight.h"
 
 #include "game/effects/effect_controller.h"
+#include "platform/core/random.h"
 #include "player/sound_manager.h"
 #include "recognition/util.h"
 
@@ -31,11 +32,24 @@ void KnightAnim::OnAnimationEnd(ANIM_ID animationId) {
 }
 
 void KnightAnim::OnPostAnimate(ANIM_ID animationId) {
-    if (animationId == ANIM_ID::POP && JustReached(12)) PlaySound("knight_surprise");
-    if (animationId != ANIM_ID::LANDING || !Get<Enemy>()->firstLanded) return;
+    if (animationId == ANIM_ID::POP && JustReached(12)) PlaySound(SurpriseSound());
+    if (animationId == ANIM_ID::LANDING && Get<Enemy>()->firstLanded) PlayLandingSounds("knight_cheer");
+}
+
+void KnightAnim::PlayLandingSounds(std::string_view cheer) const {
     if (JustReached(6)) PlaySound("knight_landed");
     if (JustReached(9)) PlaySound("knight_landed2");
-    if (JustReached(22)) PlaySound("knight_cheer");
+    if (JustReached(22)) PlaySound(cheer);
+}
+
+void FrogAnim::OnStarted() {
+    squeakDelay = Random::Range(60, 120);
+}
+
+void FrogAnim::OnPostAnimate(ANIM_ID animationId) {
+    if (animationId != ANIM_ID::IDLE || --squeakDelay > 0) return;
+    squeakDelay = Random::Range(120, 210);
+    PlaySound("squeak");
 }
 
 void Knight::OnCreated() {
@@ -51,13 +65,13 @@ void Knight::ObjectHitByDragon() {
 }
 
 AnimBase* Knight::GetAnimController() {
-    return isFrog ? frogAnimController : animController;
+    return isFrog && !keepsItsWaysAsFrog ? frogAnimController : animController;
 }
 
 void Knight::FallingEnemyHitTheGround(bool noCoins) {
     const Vec2 position{Position().x, DEBRIS_Y};
     Thud();
-    if (!isFrog || leavesDebrisAsFrog) EmitDebris(position);
+    if (!isFrog || keepsItsWaysAsFrog) EmitDebris(position);
     if (!noCoins) EmitCoins(position);
 }
 

@@ -15,6 +15,21 @@ protected:
     void RegisterAnimations() override;
     void OnAnimationEnd(ANIM_ID animationId) override;
     void OnPostAnimate(ANIM_ID animationId) override;
+    /// The two thuds of a landing, and then `cheer`.
+    void PlayLandingSounds(std::string_view cheer) const;
+    virtual std::string_view SurpriseSound() const { return "knight_surprise"; }
+};
+
+/// A knight's second animator, switched off until the frog spell. It squeaks while it hangs.
+class FrogAnim : public KnightAnim {
+public:
+    void OnStarted() override;
+
+private:
+    void OnPostAnimate(ANIM_ID animationId) override;
+
+    /// Frames until the next squeak.
+    int squeakDelay = 0;
 };
 
 /// An enemy with one animator, which leaves debris and coins when it is beaten.
@@ -32,8 +47,8 @@ protected:
     /// The pulse that the player feels when it hits the ground.
     virtual void Thud();
 
-    /// Otherwise a frog leaves no armour on the floor.
-    bool leavesDebrisAsFrog = false;
+    /// Otherwise a frog has its own animations, and leaves no armour on the floor.
+    bool keepsItsWaysAsFrog = false;
     Handle<AnimBase> animController;
 };
 

@@ -56,7 +56,6 @@ public:
     void SetupSpriteSortingOrder() override;
 
 private:
-    AnimBase* GetAnimController() override { return animController; }
     void EmitDebris(Vec2) override {}
     void EmitCoins(Vec2) override {}
 };
