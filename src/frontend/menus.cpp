@@ -1,6 +1,7 @@
 #include "frontend/menus.h"
 
 #include "frontend/canvas_helpers.h"
+#include "frontend/popups/fairy_pop_up.h"
 #include "frontend/popups/pop_up.h"
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/transition.h"
@@ -34,6 +35,18 @@ void Menus::ShowGameOverTransition() {
 
 void Menus::ShowNoMoreLivesPopUp() {
     PopUp::ShowNoMoreLivesPopUp();
+}
+
+void Menus::OfferFairy() {
+    FairyPopUp::instance->StartAnimation();
+}
+
+void Menus::ReviveCharacter() {
+    FairyPopUp::ReviveCharacter();
+}
+
+void Menus::EndFairyHighlight() {
+    if (FairyWizardHighlight::instance) FairyWizardHighlight::instance->FinishedFlash();
 }
 
 void Menus::OnFrame() {

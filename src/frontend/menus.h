@@ -15,6 +15,9 @@ public:
     void ShowGameOverBanner() override;
     void ShowGameOverTransition() override;
     void ShowNoMoreLivesPopUp() override;
+    void OfferFairy() override;
+    void ReviveCharacter() override;
+    void EndFairyHighlight() override;
 
     void OnCreated() override { Install(this); }
     void OnRemoved() override { Install(nullptr); }

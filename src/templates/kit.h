@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/anim_base.h"
+#include "platform/graphics/line_renderer.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/text.h"
 #include "platform/tween/tween.h"
@@ -14,6 +15,9 @@ inline constexpr Color CREAM = Color::Hex(0xfff6df);
 inline constexpr Color GOLD = Color::Hex(0xffc93f);
 inline constexpr Color MAGIC = Color::Hex(0xfff3a8);
 inline constexpr Color HALO = Color::Hex(0xff4fb0);
+
+inline const std::vector<LineRenderer::Pen> ROPE_PENS{{.width = 2.4f, .color = INK},
+                                                      {.width = 1, .color = CREAM}};
 
 /// Throws if there is no such sprite.
 const Sprite* Art(std::string_view name);

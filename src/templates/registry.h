@@ -14,6 +14,8 @@ void RegisterHud(ObjectHelper& registry);
 
 void RegisterKnights(ObjectHelper& registry);
 
+void RegisterSpecialObjects(ObjectHelper& registry);
+
 void RegisterWizards(ObjectHelper& registry);
 
 }  // namespace rune

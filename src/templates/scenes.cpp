@@ -29,6 +29,8 @@ void Registry(Object& object) {
 
     RegisterKnights(registry);
 
+    RegisterSpecialObjects(registry);
+
     RegisterWizards(registry);
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/object_helper.h"
 #include "game/core/spawn_controller.h"
 #include "game/core/text_component.h"
+#include "game/objects/magic_carpet_catcher.h"
 #include "game/spells/spell_controller.h"
 #include "game/wizard/wizard.h"
 #include "platform/core/log.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int END_OF_RUN_FRAMES = 120;
 constexpr int FIRE_LINE_PERIOD = 12;
 constexpr float WIZARD_RADIUS = 30;
+constexpr float CATCHER_Y = -55, CATCHER_START_BELOW_VIEW = 30;
 constexpr float WALL_INDICATOR_MARGIN = 16;
 constexpr float WALL_INDICATOR_SPACING = 28;
 constexpr Vec2 FLOOR_COLLIDER_POSITION{0, -235};
@@ -82,7 +84,8 @@ void GameController::ResetRunState() {
     const Level& level = *currentLevelDefinition;
     fairiesCollected = reviveNumber = totalKnightsSpawned = totalElementsSpawned = comboCount = 0;
     levelFailed = false;
-    currentLane = LANE::LANE2;
+    currentLane = currentCatcherLane = LANE::LANE2;
+    magicCarpet = level.magicCarpet;
     timeLeft = level.levelTime * 60;
     castleWall = level.castleWall;
     spellsLeft = level.limitedSpellsAmount;
@@ -118,6 +121,7 @@ void GameController::SetupLevelRules() {
     if (IsCastleLevel()) RecreateWallIndicators();
     if (level.cannon) cannonObject->SetActive(true);
     if (level.balloonWizard) wizardBalloonsObject->SetActive(true);
+    if (level.magicCarpetCatcher) CreateCatcher();
     if (level.limitedSpells) Show(*spellsLeftText, fmt::format("Spells:{}", spellsLeft));
     if (HasObjective(Level::OBJECTIVE::GET_X_COMBOS))
         Show(*comboCountText, fmt::format("Combos:{}", comboCount));
@@ -126,6 +130,15 @@ void GameController::SetupLevelRules() {
         twoSpellsRight->GetObject().SetActive(true);
         SetTwoRandomSpellShapesInTwoSpells();
     }
+}
+
+void GameController::CreateCatcher() {
+    const Vec2 belowView{0, GameCamera::worldCameraBottomLeft.y - CATCHER_START_BELOW_VIEW};
+    magicCarpetCatcher =
+        Instantiate(Prefabs().magicCarpetPrefab, Root(), belowView).Get<MagicCarpetCatcher>();
+    magicCarpetCatcher->isCatcher = true;
+    magicCarpetCatcher->ShowArrows();
+    Tween::MoveY(*magicCarpetCatcher, CATCHER_Y, 0.5f);
 }
 
 void GameController::LoadCorrectWizard() {
@@ -156,11 +169,9 @@ void GameController::OnFrame() {
         CountOutEndedRun();
     } else {
         CountActiveElementsAndUpdateSpawnController();
-        if (currentLevelDefinition->magicCarpet && !SpellController::spellExtraLifeActive &&
+        if (magicCarpet && !SpellController::spellExtraLifeActive &&
             IsCharacterCollidingWithAnything()) {
-            gameOver = 1;
-            levelFailed = true;
-            currentCharacter->Die();
+            KillWizard(FAILED);
         }
     }
     BlinkFireLine();
@@ -264,9 +275,10 @@ void GameController::LoseRun() {
     CheckAndSetLevelFailed();
 }
 
-void GameController::KillWizard() {
+void GameController::KillWizard(Verdict verdict) {
     if (IsGameOver()) return;
     LoseRun();
+    if (verdict == FAILED) levelFailed = true;
     currentCharacter->Die();
 }
 

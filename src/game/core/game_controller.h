@@ -12,6 +12,7 @@ namespace rune {
 
 class Background;
 class Camera;
+class MagicCarpetCatcher;
 class SpriteRenderer;
 class Text;
 class TextComponent;
@@ -34,6 +35,9 @@ public:
     /// The census: how many of each kind are still a threat or a prize.
     static inline std::map<ELEMENT, int> activeElements;
     static inline int totalActiveElements = 0;
+    /// The level's rule, until the end of a gun hat grounds the wizard for the rest of this run.
+    static inline bool magicCarpet = false;
+    static inline Handle<MagicCarpetCatcher> magicCarpetCatcher;
     static inline LANE currentLane = LANE::LANE2;
     static inline LANE currentCatcherLane = LANE::LANE2;
     /// Since the program started. The carpet's hint shows until both are set.
@@ -81,8 +85,9 @@ public:
     static bool AbsorbLanding();
     /// Ends the run by a landing.
     static void LoseRun();
+    enum Verdict { BY_OBJECTIVE, FAILED };
     /// Ends the run with the wizard's death, unless it is over already.
-    static void KillWizard();
+    static void KillWizard(Verdict verdict = BY_OBJECTIVE);
     /// A survival level that has earned a star is not failed.
     static void CheckAndSetLevelFailed();
     void RecreateWallIndicators();
@@ -128,6 +133,7 @@ private:
     void SetupBackground();
     Object* ChoseRandomBackground() const;
     void SetupLevelRules();
+    static void CreateCatcher();
     void LoadCorrectWizard();
     void SetupScoreTexts();
 
@@ -143,7 +149,8 @@ private:
     void ScoreCombo(std::span<const Vec2> comboObjectsPositions);
     void RewardTimeAttackCombo(int cleared, Vec2 centre);
     void CountCombo(int cleared, Vec2 centre);
-    void MoveCharacter(SHAPE shape);
+    static void MoveCharacter(SHAPE shape);
+    static void MoveMagicCarpetCatcher(SHAPE shape);
 
     std::vector<Handle<Object>> castleWallIndicators;
     int comboTimeCounter = 0;

@@ -9,8 +9,11 @@
 #include "game/core/spawn_controller.h"
 #include "game/effects/effect_controller.h"
 #include "game/hud/combo_helper.h"
+#include "game/objects/cannon.h"
+#include "game/objects/magic_carpet_catcher.h"
 #include "game/spells/spell_controller.h"
 #include "game/wizard/wizard.h"
+#include "game/wizard/wizard_balloons.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -50,6 +53,21 @@ LANE NextLane(LANE lane, SHAPE arrow) {
     return std::clamp(static_cast<LANE>(static_cast<int>(lane) + step), LANE::LANE1, LANE::LANE3);
 }
 
+/// Moves `rider` one lane, with `carpet` (if any) banking under it. False at the edge.
+bool Steer(Object& rider, Handle<MagicCarpetCatcher> carpet, LANE& lane, SHAPE arrow) {
+    const LANE target = NextLane(lane, arrow);
+    if (target == lane) return false;
+    if (carpet && lane != LANE::NONE)
+        arrow == SHAPE::ARROW_RIGHT ? carpet->TriggerMoveRightAnim()
+                                    : carpet->TriggerMoveLeftAnim();
+    lane = target;
+    Tween::MoveX(rider, SpawnController::GetLaneXPosition(target), LANE_CHANGE_SECONDS)
+        .OnComplete([carpet] {
+            if (carpet) carpet->TriggerIdleAnim();
+        });
+    return true;
+}
+
 Vec2 OnReferenceScreen(Vec2 world) {
     return Util::WorldToReferenceScreenPos(world, REFERENCE_VIEW.x, REFERENCE_VIEW.y);
 }
@@ -69,10 +87,13 @@ void GameController::RegisterDrawing(SHAPE shape) {
     const Level& level = *currentLevelDefinition;
     const SPELL spell = SpellController::GetSpellFromShape(shape);
     if (level.twoSpells) shape = FilterForTwoSpells(shape);
+    if (level.cannon) cannonObject->Get<Cannon>()->ProcessShape(shape);
+    if (level.balloonWizard) wizardBalloonsObject->Get<WizardBalloons>()->ProcessShape(shape);
 
     std::vector<Vec2> cleared;
     if (IsArrow(shape)) {
         Log("movement shape! {}", NameOf(shape));
+        MoveMagicCarpetCatcher(shape);
         MoveCharacter(shape);
     } else if (shape != SHAPE::NONE && (!level.limitedSpells || spellsLeft > 0)) {
         cleared = OfferToObjects(shape);
@@ -183,14 +204,18 @@ void GameController::SetTimeAttackComboPos(Vec2 screenPos) {
 }
 
 void GameController::MoveCharacter(SHAPE shape) {
-    if (!currentLevelDefinition->magicCarpet && !SpellController::spellGunHat) return;
+    if (!magicCarpet && !SpellController::spellGunHat) return;
     const bool right = shape == SHAPE::ARROW_RIGHT;
+    MagicCarpetCatcher* carpet = currentCharacter->magicCarpet;
     (right ? movedRight : movedLeft) = true;
+    if (carpet && movedLeft && movedRight) carpet->HideArrows();
+    if (!Steer(*currentCharacter, carpet, currentLane, shape))
+        Log("{}", right ? ">>>>>> NO RIGHT" : "<<<<<< NO LEFT");
+}
 
-    const LANE target = NextLane(currentLane, shape);
-    if (target == currentLane) return Log("{}", right ? ">>>>>> NO RIGHT" : "<<<<<< NO LEFT");
-    Tween::MoveX(*currentCharacter, SpawnController::GetLaneXPosition(target), LANE_CHANGE_SECONDS);
-    currentLane = target;
+void GameController::MoveMagicCarpetCatcher(SHAPE shape) {
+    if (magicCarpetCatcher)
+        Steer(*magicCarpetCatcher, magicCarpetCatcher, currentCatcherLane, shape);
 }
 
 }  // namespace rune

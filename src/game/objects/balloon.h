@@ -57,6 +57,7 @@ public:
     virtual bool TryToPopBalloon(BALLOON_SHAPE drawn);
     virtual void PopBalloon(bool destroyIndestructible, bool releaseSpikes);
     void DestroyBalloon();
+    virtual void UpdateRope();
 
     /// A plain balloon with the same state, which has not had Init.
     virtual Balloon& Copy() const;
@@ -69,7 +70,6 @@ public:
     void OnFrame() override;
 
 protected:
-    virtual void UpdateRope();
     void ReleaseSpikes();
     void SpawnExlodeBullets();
     /// Whether its face can be seen and read.

@@ -22,11 +22,13 @@ constexpr std::array INFLATION_SCALES{1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f};
 }  // namespace
 
 void CarrierKnight::EmitDebris(Vec2 position) {
-    EffectController::instance->EmitKnightParts(RegularKnight::REGULAR_KNIGHT_TYPE::TYPE1, position);
+    EffectController::instance->EmitKnightParts(RegularKnight::REGULAR_KNIGHT_TYPE::TYPE1,
+                                                position);
 }
 
 void HostageKnight::SetupBalloonsWithInfo(const Level::SpawnElement& info, int ropeLength) {
-    auto& princess = *Instantiate(Prefabs().princessPrefab, GetObject().Parent(), Position()).Get<Princess>();
+    auto& princess =
+        *Instantiate(Prefabs().princessPrefab, GetObject().Parent(), Position()).Get<Princess>();
     princess.SetShapes(info.secondBalloonsDefs);
     princess.AttachToKnight(*this);
     princess.SetSortingOrder(objectSortingOrder + 5);
@@ -69,7 +71,9 @@ float SpawnerKnight::SinceLastThrow() const {
 
 void SpawnerKnight::PrepareTwoNewProjectiles() {
     for (const float side : {-1.f, 1.f}) {
-        auto& projectile = *GetObject().AddChild(Prefabs().projectilePrefab, RIGHT_HAND * Vec2(side, 1)).Get<Projectile>();
+        auto& projectile = *GetObject()
+                                .AddChild(Prefabs().projectilePrefab, RIGHT_HAND * Vec2(side, 1))
+                                .Get<Projectile>();
         projectile.attachedToKnight = true;
         projectile.UpdateSpriteSoringOrder(objectSortingOrder + 5);
         projectiles.emplace_back(projectile);
@@ -94,7 +98,8 @@ void BellowsKnight::SetupBalloonsWithInfo(const Level::SpawnElement& info, int r
     for (const BALLOON_DEF& def : info.balloonsDefs) shapes.push_back(def.shape);
     if (shapes.empty()) shapes.push_back(BALLOON_SHAPE::VERT_LINE);
 
-    const BALLOON_DEF skin{.shape = BALLOON_SHAPE::INDESTRUCTIBLE, .indestructible = true, .inflatable = true};
+    const BALLOON_DEF skin{
+        .shape = BALLOON_SHAPE::INDESTRUCTIBLE, .indestructible = true, .inflatable = true};
     AddBalloonWithDef(BalloonOffset(0), speed, gravity, ropeLength, skin, false);
     initialGravity = gravity;
     shapeSign->order = objectSortingOrder + 2;

@@ -20,7 +20,8 @@ constexpr float POP_SECONDS = 0.1f;
 
 }  // namespace
 
-void ComboBalloon::Init(FallingObject& carrier, Vec2 startSpeed, Vec2 startGravity, float, const BALLOON_DEF& def, bool) {
+void ComboBalloon::Init(FallingObject& carrier, Vec2 startSpeed, Vec2 startGravity, float,
+                        const BALLOON_DEF& def, bool) {
     const Sprite* skin = sr->sprite;
     Balloon::Init(carrier, startSpeed, startGravity, ROPE, def, false);
     sr->sprite = skin;
@@ -36,7 +37,8 @@ void ComboBalloon::Init(FallingObject& carrier, Vec2 startSpeed, Vec2 startGravi
 
 BALLOON_SHAPE ComboBalloon::PoppableShape() const {
     const Vec2 foot = Position() - Vec2(0, (RuneCount() * SIZE + SIZE / 2) / 2);
-    return GameCamera::IsOnScreen(foot) && !balloonPopped ? selectedShapes.front() : BALLOON_SHAPE::NONE;
+    return GameCamera::IsOnScreen(foot) && !balloonPopped ? selectedShapes.front()
+                                                          : BALLOON_SHAPE::NONE;
 }
 
 bool ComboBalloon::TryToPopBalloon(BALLOON_SHAPE drawn) {
@@ -70,7 +72,8 @@ void ComboBalloon::RecreateBalloonShapes() {
     ClearAndDestroyShapeObjects();
     float y = -(RuneCount() - 1) * SIZE / 2;
     for (const BALLOON_SHAPE rune : selectedShapes) {
-        auto& glyph = *GetObject().AddChild(Prefabs().balloonShapePrefab, {0, y}).Get<SpriteRenderer>();
+        auto& glyph =
+            *GetObject().AddChild(Prefabs().balloonShapePrefab, {0, y}).Get<SpriteRenderer>();
         glyph.sprite = GetShapeSprite(rune);
         glyph.SetLayer(sr->LayerName(), attachedToObject->objectSortingOrder + 2);
         createdShapeObjects.emplace_back(glyph.GetObject());
@@ -83,7 +86,8 @@ void ComboBalloon::ClearAndDestroyShapeObjects() {
 }
 
 const Sprite* ComboBalloon::GetShapeSprite(BALLOON_SHAPE wanted) const {
-    const auto found = std::ranges::find(shapesToSprites, wanted, &ObjectHelper::SHAPE_SPRITE::shape);
+    const auto found =
+        std::ranges::find(shapesToSprites, wanted, &ObjectHelper::SHAPE_SPRITE::shape);
     return found == shapesToSprites.end() ? nullptr : found->sprite;
 }
 

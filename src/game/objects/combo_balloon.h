@@ -15,7 +15,8 @@ public:
     /// Still to be drawn, the lowest first.
     std::vector<BALLOON_SHAPE> selectedShapes;
 
-    void Init(FallingObject& carrier, Vec2 startSpeed, Vec2 startGravity, float rope, const BALLOON_DEF& def, bool spawn) override;
+    void Init(FallingObject& carrier, Vec2 startSpeed, Vec2 startGravity, float rope,
+              const BALLOON_DEF& def, bool spawn) override;
     BALLOON_SHAPE PoppableShape() const override;
     /// True only for the last rune.
     bool TryToPopBalloon(BALLOON_SHAPE drawn) override;

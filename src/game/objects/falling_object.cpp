@@ -11,6 +11,7 @@
 #include "game/effects/effect_controller.h"
 #include "game/objects/balloon.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "recognition/shape_recognition.h"
 
@@ -63,8 +64,7 @@ void FallingObject::SetupBalloonsWithInfo(const Level::SpawnElement& info, int r
 
 void FallingObject::SetupBalloonsWithDefList(std::span<const BALLOON_DEF> defs, int ropeLength) {
     for (std::size_t i = 0; i < defs.size(); ++i) {
-        AddBalloonWithDef(BalloonOffset(i), speed, gravity, ropeLength,
-                          defs[i], false);
+        AddBalloonWithDef(BalloonOffset(i), speed, gravity, ropeLength, defs[i], false);
     }
 }
 
@@ -228,6 +228,32 @@ void SpecialObject::OnFrame() {
         (gravity.x < 0 && x < GameCamera::worldCameraBottomLeft.x - SPAWN_DISTANCE_FROM_EDGE)) {
         DestroyAndCleanUp();
     }
+}
+
+std::vector<BALLOON_SHAPE> SpecialObject::PickEverydayShapes(int count) {
+    using enum BALLOON_SHAPE;
+    return Random::PickDistinct(std::vector{VERT_LINE, HORIZ_LINE, Z, GAMMA, LOOP, DELTA, V},
+                                count);
+}
+
+float SpecialObject::Bobbing() {
+    return std::sin(static_cast<float>(Time::FrameCount()) / 10);
+}
+
+float SpecialObject::PickHeading() const {
+    const bool fromLeft = lane == LANE::LANE1 || (lane != LANE::LANE3 && Random::Value() < 0.5f);
+    return fromLeft ? 1 : -1;
+}
+
+void SpecialObject::StartCrossing(float y, float pull) {
+    const float heading = PickHeading();
+    SetPosition({-heading * (GameCamera::worldCameraTopRight.x + SPAWN_DISTANCE_FROM_EDGE), y});
+    gravity.x = heading * pull * speedMultiplier;
+}
+
+void HangingObject::OnPhysicsStep() {
+    SpecialObject::OnPhysicsStep();
+    UpdateBalloons();
 }
 
 void DestroyOffscreenObjects::OnFrame() {

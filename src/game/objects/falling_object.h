@@ -122,6 +122,22 @@ public:
 
     /// Removes an object that has crossed the screen and left it.
     void OnFrame() override;
+
+protected:
+    /// Some of the seven everyday runes, none twice.
+    static std::vector<BALLOON_SHAPE> PickEverydayShapes(int count);
+    /// From -1 to 1 and back, about once a second.
+    static float Bobbing();
+    /// 1 to cross from the left, -1 from the right: by its lane, or else at random.
+    float PickHeading() const;
+    /// Puts it beyond one edge, pulled towards the other.
+    void StartCrossing(float y, float pull);
+};
+
+/// A special object under balloons.
+class HangingObject : public SpecialObject {
+public:
+    void OnPhysicsStep() override;
 };
 
 /// Removes its object once it is far below the floor.

@@ -17,16 +17,22 @@ constexpr int KING_COINS = 80;
 
 }  // namespace
 
-void HeavyKnight::Thud() { Util::HapticMedium(); }
+void HeavyKnight::Thud() {
+    Util::HapticMedium();
+}
 
-void GoldenKnight::EmitDebris(Vec2 position) { EffectController::instance->EmitGoldenKnightParts(position); }
+void GoldenKnight::EmitDebris(Vec2 position) {
+    EffectController::instance->EmitGoldenKnightParts(position);
+}
 
 void DarkKnight::SetupBalloonsWithInfo(const Level::SpawnElement& info, int ropeLength) {
     objectLane = info.lane;
     SetupBalloonsWithDefList(info.secondBalloonsDefs, ropeLength);
 }
 
-void DarkKnight::EmitDebris(Vec2 position) { EffectController::instance->EmitDarkKnightParts(position); }
+void DarkKnight::EmitDebris(Vec2 position) {
+    EffectController::instance->EmitDarkKnightParts(position);
+}
 
 void KingKnightAnim::RegisterAnimations() {
     KnightAnim::RegisterAnimations();
@@ -41,25 +47,33 @@ void KingKnightAnim::OnPostAnimate(ANIM_ID animationId) {
 
 void KingKnight::SetUpBalloonsClassic() {
     const auto add = [this](std::size_t index, BALLOON_TYPE type, BALLOON_SHAPE shape) {
-        AddBalloon(KING_SPREAD * BalloonOffset(index), speed, gravity, KING_ROPE, type, shape, true).SetUpKingBalloon();
+        AddBalloon(KING_SPREAD * BalloonOffset(index), speed, gravity, KING_ROPE, type, shape, true)
+            .SetUpKingBalloon();
     };
-    const auto shapes = SpawnController::balloonDistributionKingKnight.GetMultipleRandomValues(KING_RUNES_SHOWN);
+    const auto shapes =
+        SpawnController::balloonDistributionKingKnight.GetMultipleRandomValues(KING_RUNES_SHOWN);
     for (std::size_t i = 0; i < shapes.size(); ++i) add(i, BALLOON_TYPE::NORMAL, shapes[i]);
-    for (int i = 0; i < KING_HIDDEN_BALLOONS; ++i) add(i, BALLOON_TYPE::HIDDEN, BALLOON_SHAPE::QUESTIONMARK);
+    for (int i = 0; i < KING_HIDDEN_BALLOONS; ++i)
+        add(i, BALLOON_TYPE::HIDDEN, BALLOON_SHAPE::QUESTIONMARK);
 }
 
 void KingKnight::OnFrame() {
     HeavyKnight::OnFrame();
     int left = 0, hidden = 0;
     GetBalloonStats(left, hidden);
-    if (left < KING_RUNES_SHOWN && !IsFalling() && animController->GetCurrentAnimId() == ANIM_ID::IDLE) {
+    if (left < KING_RUNES_SHOWN && !IsFalling() &&
+        animController->GetCurrentAnimId() == ANIM_ID::IDLE) {
         animController->SetAnim(ANIM_ID::SWEAT);
     }
     if (left - hidden < KING_RUNES_SHOWN) RevealHiddenBalloon();
 }
 
-void KingKnight::EmitDebris(Vec2 position) { EffectController::instance->EmitKingKnightParts(position); }
+void KingKnight::EmitDebris(Vec2 position) {
+    EffectController::instance->EmitKingKnightParts(position);
+}
 
-void KingKnight::EmitCoins(Vec2 position) { EffectController::instance->EmitCoins(position, KING_COINS, false); }
+void KingKnight::EmitCoins(Vec2 position) {
+    EffectController::instance->EmitCoins(position, KING_COINS, false);
+}
 
 }  // namespace rune

@@ -53,7 +53,9 @@ public:
 
     ELEMENT CountsAs() const override { return ELEMENT::KING; }
     /// He brings his own.
-    void SetupBalloonsWithDefList(std::span<const BALLOON_DEF>, int) override { SetUpBalloonsClassic(); }
+    void SetupBalloonsWithDefList(std::span<const BALLOON_DEF>, int) override {
+        SetUpBalloonsClassic();
+    }
     void SetUpBalloonsClassic();
     void OnFrame() override;
 

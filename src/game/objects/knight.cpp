@@ -33,7 +33,8 @@ void KnightAnim::OnAnimationEnd(ANIM_ID animationId) {
 
 void KnightAnim::OnPostAnimate(ANIM_ID animationId) {
     if (animationId == ANIM_ID::POP && JustReached(12)) PlaySound(SurpriseSound());
-    if (animationId == ANIM_ID::LANDING && Get<Enemy>()->firstLanded) PlayLandingSounds("knight_cheer");
+    if (animationId == ANIM_ID::LANDING && Get<Enemy>()->firstLanded)
+        PlayLandingSounds("knight_cheer");
 }
 
 void KnightAnim::PlayLandingSounds(std::string_view cheer) const {

@@ -148,7 +148,8 @@ void Princess::OnFrame() {
 void Princess::FollowKnight() {
     SetPosition(knightAttachedTo->Position());
     if (Position().y - CHAINED_HEIGHT >= FLOOR_Y) return;
-    EffectController::instance->EmitKnightParts(RegularKnight::REGULAR_KNIGHT_TYPE::TYPE1, {Position().x, DEBRIS_Y});
+    EffectController::instance->EmitKnightParts(RegularKnight::REGULAR_KNIGHT_TYPE::TYPE1,
+                                                {Position().x, DEBRIS_Y});
     DestroyAndCleanUp();
 }
 
@@ -161,8 +162,7 @@ void Princess::ReachFloor() {
     }
     EffectController::instance->EmitPrincessParts({Position().x, DEBRIS_Y}, 0);
     DestroyAndCleanUp();
-    if (!GameController::IsGameOver()) GameController::levelFailed = true;
-    GameController::KillWizard();
+    GameController::KillWizard(GameController::FAILED);
 }
 
 void Princess::Land() {

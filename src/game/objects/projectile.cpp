@@ -20,13 +20,11 @@ constexpr int ROPE = 60;
 }  // namespace
 
 void Projectile::OnStarted() {
-    if (!attachedToKnight) SpecialObject::OnStarted();
+    if (!attachedToKnight) HangingObject::OnStarted();
 }
 
 void Projectile::OnPhysicsStep() {
-    if (attachedToKnight) return;
-    SpecialObject::OnPhysicsStep();
-    UpdateBalloons();
+    if (!attachedToKnight) HangingObject::OnPhysicsStep();
 }
 
 void Projectile::OnFrame() {
@@ -45,7 +43,8 @@ void Projectile::AllBalloonsArePopped() {
 void Projectile::FlyToLane(LANE currentLane, bool goingRight) {
     const auto lane = static_cast<LANE>(static_cast<int>(currentLane) + (goingRight ? 1 : -1));
     const bool offscreen = currentLane == LANE::NONE || lane < LANE::LANE1 || lane > LANE::LANE3;
-    const float edge = (GameCamera::worldCameraTopRight.x + BEYOND_EDGE) * (goingRight ? 1.f : -1.f);
+    const float edge =
+        (GameCamera::worldCameraTopRight.x + BEYOND_EDGE) * (goingRight ? 1.f : -1.f);
 
     const float y = Position().y;
     Tween::Sequence(*this)

@@ -5,7 +5,7 @@
 namespace rune {
 
 /// A missile under balloons: deadly if it lands with one left, harmless once it drops.
-class Projectile : public SpecialObject {
+class Projectile : public HangingObject {
 public:
     /// Held or in mid-throw: it has no physics and is not listed.
     bool attachedToKnight = false;

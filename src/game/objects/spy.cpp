@@ -26,15 +26,21 @@ void Spy::OnStarted() {
     Get<SpriteRenderer>()->flipX = side > 0;
     Enter(STATE::APPEARING);
     Enemy::OnStarted();
-    tween = Tween::MoveX(*this, side * LURKING_X, MOVE_SECONDS).OnComplete([this] { Enter(STATE::WAITING_BEFORE_WALK); });
+    tween = Tween::MoveX(*this, side * LURKING_X, MOVE_SECONDS).OnComplete([this] {
+        Enter(STATE::WAITING_BEFORE_WALK);
+    });
 }
 
 void Spy::OnFrame() {
     if (Time::scale == 0) return;  // He walks by the frame, and would go on behind the pause menu.
     const float waited = Time::SinceSceneLoad() - lastActionStartTime;
-    if (state == STATE::APPROACHING) Approach();
-    else if (state == STATE::WAITING_BEFORE_WALK && waited > WAITING_BEFORE_WALK_DELAY) Enter(STATE::APPROACHING);
-    else if (state == STATE::WAITING_BEFORE_JUMP && waited > WAITING_BEFORE_JUMP_DELAY && !IsFalling()) Jump();
+    if (state == STATE::APPROACHING)
+        Approach();
+    else if (state == STATE::WAITING_BEFORE_WALK && waited > WAITING_BEFORE_WALK_DELAY)
+        Enter(STATE::APPROACHING);
+    else if (state == STATE::WAITING_BEFORE_JUMP && waited > WAITING_BEFORE_JUMP_DELAY &&
+             !IsFalling())
+        Jump();
     Get<AnimBase>()->SetEnabled(state == STATE::APPROACHING || state == STATE::APPEARING);
 }
 
@@ -42,7 +48,8 @@ void Spy::Enter(STATE next) {
     state = next;
     ResetTimer();
     if (state != STATE::WON) {
-        Get<SpriteRenderer>()->color = state == STATE::WAITING_BEFORE_JUMP || state == STATE::JUMP ? CROUCHING : STALKING;
+        Get<SpriteRenderer>()->color =
+            state == STATE::WAITING_BEFORE_JUMP || state == STATE::JUMP ? CROUCHING : STALKING;
     }
 }
 
@@ -51,30 +58,37 @@ void Spy::ResetTimer() {
 }
 
 bool Spy::isInLane() const {
-    for (const float x : {SpawnController::LANE1X, SpawnController::LANE2X, SpawnController::LANE3X}) {
+    for (const float x :
+         {SpawnController::LANE1X, SpawnController::LANE2X, SpawnController::LANE3X}) {
         if (std::abs(Position().x - x) <= LANE_TOLERANCE) return true;
     }
     return false;
 }
 
 void Spy::Approach() {
-    const auto gap = [this] { return GameController::currentCharacter->Position().x - Position().x; };
+    const auto gap = [this] {
+        return GameController::currentCharacter->Position().x - Position().x;
+    };
     if (std::abs(gap()) > REACH) Get<SpriteRenderer>()->flipX = gap() < 0;
     if (gap() != 0) GetObject().Translate({std::copysign(WALK_SPEED, gap()), 0});
     if (std::abs(gap()) > REACH || IsFalling() || !isInLane()) return;
 
-    if (GameController::currentLevelDefinition->magicCarpet) return Enter(STATE::WAITING_BEFORE_JUMP);
+    if (GameController::magicCarpet) return Enter(STATE::WAITING_BEFORE_JUMP);
     GameController::KillWizard();
     Enter(STATE::WON);
 }
 
 void Spy::Jump() {
     Enter(STATE::JUMP);
-    tween = Tween::MoveY(*this, GameController::currentCharacter->Position().y, MOVE_SECONDS).SetEase(Ease::InBack).OnComplete([this] { FallBackDown(); });
+    tween = Tween::MoveY(*this, GameController::currentCharacter->Position().y, MOVE_SECONDS)
+                .SetEase(Ease::InBack)
+                .OnComplete([this] { FallBackDown(); });
 }
 
 void Spy::FallBackDown() {
-    tween = Tween::MoveY(*this, FLOOR_Y, MOVE_SECONDS).SetEase(Ease::InBack).OnComplete([this] { CheckIfWon(); });
+    tween = Tween::MoveY(*this, FLOOR_Y, MOVE_SECONDS).SetEase(Ease::InBack).OnComplete([this] {
+        CheckIfWon();
+    });
 }
 
 void Spy::CheckIfWon() {

@@ -7,7 +7,14 @@ namespace rune {
 /// Creeps along the floor towards the wizard. Under a carpet he waits, and jumps.
 class Spy : public Enemy {
 public:
-    enum class STATE { APPEARING, WAITING_BEFORE_WALK, APPROACHING, WAITING_BEFORE_JUMP, JUMP, WON };
+    enum class STATE {
+        APPEARING,
+        WAITING_BEFORE_WALK,
+        APPROACHING,
+        WAITING_BEFORE_JUMP,
+        JUMP,
+        WON
+    };
 
     STATE state = STATE::APPEARING;
 

@@ -32,7 +32,8 @@ bool ThiefCoin::ManualUpdate(Vec2 targetPosition) {
 
 void ThiefKnightAnim::OnAnimationEnd(ANIM_ID animationId) {
     KnightAnim::OnAnimationEnd(animationId);
-    if (animationId == ANIM_ID::POP) EffectController::instance->EmitThiefBag(Position() + BAG_OFFSET);
+    if (animationId == ANIM_ID::POP)
+        EffectController::instance->EmitThiefBag(Position() + BAG_OFFSET);
 }
 
 void ThiefKnight::OnFrame() {
@@ -43,7 +44,8 @@ void ThiefKnight::OnFrame() {
 }
 
 bool ThiefKnight::CanSteal() const {
-    return GameCamera::IsOnScreen(Position()) && !GameController::IsGameOver() && electrifyCount < 0 && !IsFalling() && Time::scale > 0;
+    return GameCamera::IsOnScreen(Position()) && !GameController::IsGameOver() &&
+           electrifyCount < 0 && !IsFalling() && Time::scale > 0;
 }
 
 void ThiefKnight::AdvanceTheft() {
@@ -56,7 +58,8 @@ void ThiefKnight::StealCoin() {
     if (GameController::coinCount <= 0) return;
     PlaySound("coins_thief");
     const Vec2 corner{GameCamera::worldCameraBottomLeft.x, GameCamera::worldCameraTopRight.y};
-    thiefCoins.emplace_back(EffectController::instance->EmitThiefCoin(corner + COIN_COUNTER).Get<ThiefCoin>());
+    thiefCoins.emplace_back(
+        EffectController::instance->EmitThiefCoin(corner + COIN_COUNTER).Get<ThiefCoin>());
     --GameController::coinCount;
 }
 
@@ -70,6 +73,8 @@ void ThiefKnight::OnRemoved() {
     Knight::OnRemoved();
 }
 
-void ThiefKnight::EmitDebris(Vec2 position) { EffectController::instance->EmitThiefKnightParts(position); }
+void ThiefKnight::EmitDebris(Vec2 position) {
+    EffectController::instance->EmitThiefKnightParts(position);
+}
 
 }  // namespace rune

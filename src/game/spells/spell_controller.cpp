@@ -4,8 +4,11 @@
 #include <climits>
 #include <stdexcept>
 
+#include "game/core/game_controller.h"
+#include "game/objects/enemy.h"
 #include "platform/core/log.h"
 #include "platform/storage/store.h"
+#include "recognition/util.h"
 
 namespace rune {
 namespace {
@@ -80,6 +83,21 @@ void SpellController::TriggerSpellUsingInventory(SPELL spell) {
 }
 
 void SpellController::TriggerSpellWithoutUsingInventory(SPELL) {}
+
+void SpellController::DestroyAllFallingEnemies() {
+    GameController::instance->ForEachOldestFirst([](FallingObject& object) {
+        if (object.Get<Enemy>() && !object.IsFalling()) object.LoseAllBalloons();
+    });
+    Util::HapticMedium();
+}
+
+void SpellController::DestroyLandedEnemies() {
+    GameController::instance->ForEachNewestFirst([](FallingObject& object) {
+        if (const auto* enemy = object.Get<Enemy>(); !enemy || !enemy->HasLanded()) return;
+        object.LoseAllBalloons();
+        object.ObjectHitByDragon();
+    });
+}
 
 void SpellController::DestroyActiveSpells() {
     spellExtraLifeActive = spellSlowdownActive = spellDragonActive = spellExplodingBalloons = false;

@@ -37,6 +37,9 @@ public:
     /// Casts it if the book is open at it.
     static void TriggerSpellUsingInventory(SPELL spell);
     static void TriggerSpellWithoutUsingInventory(SPELL spell);
+    /// Every knight that still hangs falls.
+    static void DestroyAllFallingEnemies();
+    static void DestroyLandedEnemies();
     /// Ends every effect and lowers every flag.
     static void DestroyActiveSpells();
 

@@ -47,7 +47,7 @@ void InGameCartWheelAnim::RegisterAnimations() {
 }
 
 void InGameHorseAndCartController::OnStarted() {
-    if (GameController::currentLevelDefinition->magicCarpet) return;
+    if (GameController::magicCarpet) return;
     instance = this;
     SetPosition(START);
     Tween::MoveX(*this, STOP_X, 0.5f).SetDelay(1).OnComplete([this] { BrakingFinished(); });

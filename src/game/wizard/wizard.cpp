@@ -1,11 +1,18 @@
 #include "game/wizard/wizard.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "game/backgrounds/background.h"
 #include "game/core/front_end.h"
 #include "game/core/game_camera.h"
 #include "game/core/game_controller.h"
+#include "game/core/object_helper.h"
+#include "game/objects/magic_carpet_catcher.h"
+#include "game/spells/spell_controller.h"
 #include "game/wizard/horse_and_cart.h"
 #include "game/wizard/wizard_anim.h"
+#include "platform/core/time.h"
 #include "player/sound_manager.h"
 
 namespace rune {
@@ -15,6 +22,18 @@ constexpr Vec2 CART_SEAT{0, 7.2f};
 constexpr float CART_JUMP_HEIGHT = 60;
 constexpr float RISE_SECONDS = 0.25f;
 constexpr float SIDEWAYS_SECONDS = 0.3f;
+
+/// Above the floor, by the level's MC_HEIGHT.
+constexpr float CARPET_HEIGHTS[]{40, 170, 300};
+constexpr Vec2 CARPET_SEAT{0, 2};
+constexpr Vec2 FLY_IN_FROM{-300, -50};
+constexpr float FLY_IN_SECONDS = 1.5f;
+
+constexpr float GUNHAT_MC_OFFSET = 60;
+constexpr float GUN_HAT_JUMP_HEIGHT = 90;
+constexpr float GUN_HAT_PERIOD = 3;
+/// Its carpet comes and goes just above the floor.
+constexpr float CARPET_LOW_Y = -215;
 
 constexpr int RAISED_CARPET_ORDER = 495, RAISED_BODY_ORDER = 500, RAISED_HEAD_ORDER = 510;
 
@@ -30,6 +49,9 @@ void Wizard::OnStarted() {
     wizardHeadAnimController = animController->head->Get<WizardHeadAnim>();
     SetLayer("HorseAndCart");
     GameController::currentCharacter = this;
+    if (GameController::magicCarpet) FlyIn();
+    if (GameController::currentLevelDefinition->torchlight)
+        GetObject().AddChild(Prefabs().laneTorchlightPrefab);
     OnFrame();
 }
 
@@ -37,10 +59,82 @@ void Wizard::OnFrame() {
     if (followCart && InGameHorseAndCartController::instance) {
         SetPosition(InGameHorseAndCartController::instance->GetCartPosition() + CART_SEAT);
     }
+    if (GameController::magicCarpet) MagicCarpetCatcher::Hover(*this);
+    if (SpellController::spellGunHat) FireGunHat();
+}
+
+void Wizard::FlyIn() {
+    followCart = false;
+    ChangeSortingLayer();
+    AssignMagicCarpetToWizard(
+        *GetObject().AddChild(Prefabs().magicCarpetPrefab).Get<MagicCarpetCatcher>());
+    RaiseSortingOrders();
+
+    const float y =
+        FLOOR_Y +
+        CARPET_HEIGHTS[static_cast<int>(GameController::currentLevelDefinition->mcHeight)];
+    SetPosition(FLY_IN_FROM + Vec2(0, y));
+    Tween::MoveX(*this, 0, FLY_IN_SECONDS).SetDelay(1).SetEase(Ease::OutBack);
+    Tween::MoveY(*this, y, FLY_IN_SECONDS).SetDelay(1).SetEase(Ease::InOutBack).OnComplete([this] {
+        RestoreSortingOrders();
+    });
+}
+
+void Wizard::AssignMagicCarpetToWizard(MagicCarpetCatcher& carpet) {
+    if (magicCarpet) magicCarpet->DestroyObject();
+    magicCarpet = carpet;
+    carpet.GetObject().SetParent(&GetObject());
+    carpet.GetObject().localPosition = CARPET_SEAT;
+    carpet.ShowArrows();
+}
+
+void Wizard::JumpOntoMagicCarpet() {
+    lastGunHatShotTime = Time::SinceSceneLoad();
+    SpellController::spellGunHat = true;
+    GameController::currentLane = LANE::LANE2;
+    followCart = false;
+
+    const Vec2 landing{0, FLOOR_Y + GUNHAT_MC_OFFSET};
+    const float ratio = std::min(1 / FallRatio(Position(), GUN_HAT_JUMP_HEIGHT, landing), 3.f);
+    JumpAndThump(landing.y, ratio);
+    const Vec2 offLeft{GameCamera::worldCameraBottomLeft.x - 50, CARPET_LOW_Y};
+    auto& carpet = *Instantiate(Prefabs().magicCarpetPrefab, GameController::Root(), offLeft)
+                        .Get<MagicCarpetCatcher>();
+    Tween::Move(carpet, landing, RISE_SECONDS * (1 + ratio)).OnComplete([this, &carpet] {
+        AssignMagicCarpetToWizard(carpet);
+    });
+}
+
+void Wizard::JumpOffMagicCarpet() {
+    SpellController::spellGunHat = false;
+    if (MagicCarpetCatcher* carpet = std::exchange(magicCarpet, nullptr)) {
+        carpet->HideArrows();
+        carpet->GetObject().SetParent(GameController::Root());
+        Tween::Move(*carpet, {GameCamera::worldCameraTopRight.x + 100, CARPET_LOW_Y}, 1)
+            .OnComplete([carpet] {
+                carpet->DestroyObject();
+                GameController::magicCarpet = false;
+            });
+    }
+    JumpAndThump(FLOOR_Y, FallRatio(Position(), GUN_HAT_JUMP_HEIGHT, {0, FLOOR_Y}));
+    GameController::currentLane = LANE::LANE2;
+}
+
+void Wizard::JumpAndThump(float landingY, float fallRatio) {
+    Jump(GUN_HAT_JUMP_HEIGHT, landingY, fallRatio);
+    Tween::After(*this, SIDEWAYS_SECONDS * (1 + fallRatio), [] {
+        PlaySound("wizard_impact");
+    }).Unscaled();
+}
+
+void Wizard::FireGunHat() {
+    if (Time::SinceSceneLoad() - lastGunHatShotTime < GUN_HAT_PERIOD) return;
+    lastGunHatShotTime = Time::SinceSceneLoad();
+    if (wizardHeadAnimController) wizardHeadAnimController->SetAndStartAnim(ANIM_ID::SHOOT);
 }
 
 void Wizard::JumpOutOfCart() {
-    followCart = false;
+    if (!std::exchange(followCart, false)) return;
     const float seconds =
         Jump(CART_JUMP_HEIGHT, FLOOR_Y, FallRatio(Position(), CART_JUMP_HEIGHT, {0, FLOOR_Y}));
     Tween::After(*this, seconds, [this] { Landed(); });
@@ -122,9 +216,20 @@ void Wizard::SetLayer(std::string_view layer) {
 }
 
 void Wizard::RaiseSortingOrders() {
-    bodySR->order = RAISED_BODY_ORDER;
-    headSR->order = RAISED_HEAD_ORDER;
-    if (magicCarpet) magicCarpet->Get<SpriteRenderer>()->order = RAISED_CARPET_ORDER;
+    for (SpriteRenderer* part :
+         {bodySR.Get(), headSR.Get(), magicCarpet ? magicCarpet->Get<SpriteRenderer>() : nullptr}) {
+        if (part)
+            raisedOrders.emplace_back(
+                part, std::exchange(part->order, part == bodySR   ? RAISED_BODY_ORDER
+                                                 : part == headSR ? RAISED_HEAD_ORDER
+                                                                  : RAISED_CARPET_ORDER));
+    }
+}
+
+void Wizard::RestoreSortingOrders() {
+    for (const auto& [part, order] : std::exchange(raisedOrders, {})) {
+        if (part) part->order = order;
+    }
 }
 
 }  // namespace rune

@@ -5,6 +5,7 @@
 
 namespace rune {
 
+class MagicCarpetCatcher;
 class WizardGenericAnim;
 class WizardHeadAnim;
 
@@ -13,9 +14,12 @@ class Wizard : public Component {
 public:
     bool dead = false;
     /// The one that he sits on, if any.
-    Handle<Object> magicCarpet;
+    Handle<MagicCarpetCatcher> magicCarpet;
 
     void JumpOutOfCart();
+    /// The start and the end of the gun hat, whose flag they raise and lower.
+    void JumpOntoMagicCarpet();
+    void JumpOffMagicCarpet();
     void Snap();
     /// Leads on to the fairy's offer, or to the end of the game.
     void Die();
@@ -36,8 +40,13 @@ private:
     /// To the middle of the screen. Returns the seconds until he is down.
     float Jump(float height, float landingY, float fallRatio);
     void Landed();
+    void FlyIn();
+    void JumpAndThump(float landingY, float fallRatio);
+    void AssignMagicCarpetToWizard(MagicCarpetCatcher& carpet);
+    void FireGunHat();
     void SetLayer(std::string_view layer);
     void RaiseSortingOrders();
+    void RestoreSortingOrders();
     /// Body only: its sprites include the head.
     void PlayWholeFigure(ANIM_ID anim);
     void ScheduleEnding();
@@ -45,7 +54,10 @@ private:
     Handle<WizardGenericAnim> animController;
     Handle<WizardHeadAnim> wizardHeadAnimController;
     Handle<SpriteRenderer> bodySR, headSR;
+    /// What they were before.
+    std::vector<std::pair<Handle<SpriteRenderer>, int>> raisedOrders;
     bool followCart = true;
+    float lastGunHatShotTime = 0;
 };
 
 }  // namespace rune

@@ -36,6 +36,18 @@ public:
         return items[Range(0, static_cast<int>(items.size()))];
     }
 
+    /// `count` of `items`, none twice.
+    template <class Items>
+    static Items PickDistinct(Items items, std::size_t count) {
+        Items picked;
+        while (picked.size() < count && !items.empty()) {
+            const auto item = items.begin() + Range(0, static_cast<int>(items.size()));
+            picked.push_back(*item);
+            items.erase(item);
+        }
+        return picked;
+    }
+
 private:
     static inline RandomStream stream{0};
 };

@@ -1,4 +1,5 @@
 #include "game/objects/balloon.h"
+#include "game/objects/combo_balloon.h"
 #include "platform/graphics/line_renderer.h"
 #include "templates/kit.h"
 #include "templates/registry.h"
@@ -7,6 +8,10 @@ namespace rune {
 namespace {
 
 constexpr float SPIKE_VELOCITY = 5;
+
+std::string SheetOf(BALLOON_SHAPE shape) {
+    return "balloon/" + Lowercase(NameOf(shape)) + "/";
+}
 
 Object& AddSpike(Object& balloon, float degrees, float reach) {
     Object& spike = AddPart(balloon, "balloon_part/spike", Direction(degrees) * reach);
@@ -36,7 +41,7 @@ template <class Kind>
 void RoundBalloon(Object& object, float spikeReach) {
     object.name = "balloon";
     AddSprite(object, "");
-    object.Add<LineRenderer>().pens = {{.width = 2.4f, .color = INK}, {.width = 1, .color = CREAM}};
+    object.Add<LineRenderer>().pens = ROPE_PENS;
 
     auto& anim = object.Add<BalloonAnim>();
     anim.popAnim = Frames("balloon_part/pop", 2);
@@ -57,17 +62,32 @@ void RoundBalloon(Object& object, float spikeReach) {
     balloon.torchlightIndicator->SetActive(false);
 }
 
+void Sausage(Object& object) {
+    object.name = "balloon";
+    AddSprite(object, "balloon_part/sausage").fit = SpriteRenderer::Fit::Stretch;
+    object.Add<LineRenderer>().pens = ROPE_PENS;
+    auto& sausage = object.Add<ComboBalloon>();
+    for (int i = 0; i < static_cast<int>(BALLOON_SHAPE::LAST); ++i) {
+        const auto shape = static_cast<BALLOON_SHAPE>(i);
+        sausage.shapesToSprites.push_back({shape, Art(SheetOf(shape) + "rune")});
+    }
+}
+
 }  // namespace
 
 void RegisterBalloons(ObjectHelper& registry) {
     registry.balloonPrefab = [](Object& object) { RoundBalloon<Balloon>(object, 24); };
     registry.bigBalloonPrefab = [](Object& object) { RoundBalloon<BigBalloon>(object, 32); };
-    registry.comboBalloonPrefab = registry.balloonPrefab;
+    registry.comboBalloonPrefab = Sausage;
+    registry.balloonShapePrefab = [](Object& object) {
+        AddSprite(object, "");
+        object.localScale = Vec2(0.85f);
+    };
     registry.balloonPopEffectPrefab = OneShot<BalloonPopAnim>("balloon_part/pop", 2);
 
     for (int i = 0; i < static_cast<int>(BALLOON_SHAPE::LAST); ++i) {
         const auto shape = static_cast<BALLOON_SHAPE>(i);
-        const std::string sheet = "balloon/" + Lowercase(NameOf(shape)) + "/";
+        const std::string sheet = SheetOf(shape);
         registry.balloonSprites.push_back({shape, Art(sheet + "face")});
         registry.emptyBalloonSprites.push_back({shape, Art(sheet + "blank")});
         registry.chestBalloonSprites.push_back({shape, Art(sheet + "sign")});

@@ -75,6 +75,8 @@ void GameRoot(Object& root) {
     root.AddChild(HorseAndCart);
     root.AddChild(Drawing);
     root.AddChild(Tutorial);
+    root.AddChild(FairyContinue);
+    AddLevelRules(root, game);
 
     AddHud(root, game);
 }

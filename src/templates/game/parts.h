@@ -22,6 +22,11 @@ void AddThemes(Object& root, GameController& game);
 /// The classic theme with nothing moving but its clouds, around the middle of the floor.
 void TitleScenery(Object& object);
 
+/// What the special rules of levels show, switched off.
+void AddLevelRules(Object& root, GameController& game);
+/// The offer of a second life, and the fairy who brings it.
+void FairyContinue(Object& object);
+
 void AddHud(Object& root, GameController& game);
 /// A counter in the "white" or the "gold" digits, which are 40 high at a scale of 1.
 TextComponent& AddCounter(Object& parent, Vec2 position, std::string_view digits, float scale);

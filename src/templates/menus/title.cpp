@@ -38,7 +38,7 @@ Object& AddFloatingKnight(Object& parent, std::string_view knight, std::string_v
     auto& rope = swing.Add<LineRenderer>();
     rope.inWorldSpace = false;
     rope.points = {{0, -18}, {0, -56}};
-    rope.pens = {{.width = 2.4f, .color = INK}, {.width = 1, .color = CREAM}};
+    rope.pens = ROPE_PENS;
     AddLoopingPart(swing, {0, -60}, Frames(knight, 5));
     AddIcon(swing, balloon, {0, 0});
     Sway(swing, 5, seconds);
