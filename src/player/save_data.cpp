@@ -6,27 +6,13 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/store.h"
+#include "player/campaign.h"
 
 namespace rune {
 namespace {
 
 std::string LevelKey(int index, const char* postfix) {
     return SaveData::LEVEL_PREFIX + std::to_string(index) + postfix;
-}
-
-std::vector<SaveData::LEVEL_INFO> LoadLevels() {
-    using enum SaveData::LAYOUT;
-    using enum SaveData::PORTRAIT;
-    constexpr const char* EARLY_TEXTS[] = {"Text 1", "Text 2", "Text 3",
-                                           "Text 4", "Text 5", "Text 6"};
-    std::vector<SaveData::LEVEL_INFO> levels;
-    for (int i = 0; i < SaveData::LEVEL_COUNT; ++i) {
-        const char* text = i < std::ssize(EARLY_TEXTS) ? EARLY_TEXTS[i] : "Text 2";
-        levels.emplace_back(i, "TestSpeeds", ONE_PANEL, BEAVER, "King text", text, text, text);
-    }
-    levels[1] = {1,           "TestSpeeds", THREE_PANELS, CLASSIC_KING,
-                 "King text", "Text 1",     "Text 2",     "Text 3"};
-    return levels;
 }
 
 int SaturatingSum(std::int64_t a, std::int64_t b) {
@@ -52,7 +38,7 @@ Item Selection(const char* key) {
 
 }  // namespace
 
-std::vector<SaveData::LEVEL_INFO> SaveData::levels = LoadLevels();
+std::vector<SaveData::LEVEL_INFO> SaveData::levels = CampaignLevels();
 
 SaveData::LEVEL_INFO::LEVEL_INFO(int index, std::string levelName, LAYOUT layout, PORTRAIT portrait,
                                  std::string kingText, std::string text1, std::string text2,
@@ -76,7 +62,7 @@ void SaveData::LEVEL_INFO::Load(int index) {
 
 void SaveData::Reset() {
     LoadUnlockTables();
-    levels = LoadLevels();
+    levels = CampaignLevels();
     coins = lastPlayedLevel = gameSession = 0;
     playerOfferedRating = false;
     lastUnlockedSpell = spellToDebug = spellToDebug2 = SPELL::NONE;

@@ -5,6 +5,4 @@ foreach(script IN LISTS scripts)
     add_test(NAME scenario/${name} COMMAND rune-drive ${script})
 endforeach()
 
-if(TARGET app-tests)
-    target_link_libraries(app-tests PRIVATE rune-driver)
-endif()
+target_link_libraries(app-tests PRIVATE rune-driver)

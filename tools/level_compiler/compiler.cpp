@@ -1,0 +1,277 @@
+#include "compiler.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <sstream>
+
+#include <fmt/core.h>
+#include <toml++/toml.h>
+
+#include "level/tiles.h"
+#include "level/timeline.h"
+
+namespace rune {
+namespace {
+
+using File = PellmarEditor::Level;
+using Column = std::vector<std::string>;
+
+constexpr std::size_t MOST_LOCKS = 3;
+constexpr int MOST_REPEATS = 999;
+constexpr int MAP_TILE = 32;
+
+[[noreturn]] void Refuse(const toml::source_region& where, std::string_view reason) {
+    throw std::runtime_error(
+        fmt::format("{}:{}: {}", where.path ? *where.path : "", where.begin.line, reason));
+}
+
+[[noreturn]] void Refuse(const toml::node& node, std::string_view reason) {
+    Refuse(node.source(), reason);
+}
+
+template <class T>
+const auto& As(const toml::node& node, std::string_view wanted) {
+    if (!node.is<T>()) Refuse(node, fmt::format("this should be {}", wanted));
+    return *node.as<T>();
+}
+
+const toml::node& Member(const toml::table& table, std::string_view key) {
+    if (!table.contains(key)) Refuse(table, fmt::format("\"{}\" is missing", key));
+    return *table.get(key);
+}
+
+const std::string& TextOf(const toml::node& node) {
+    return As<std::string>(node, "a text").get();
+}
+
+int NumberOf(const toml::node& node) {
+    if (const auto number = node.value<int>(); number && node.is_integer()) return *number;
+    Refuse(node, "this should be a whole number");
+}
+
+void AllowOnly(const toml::table& table, std::initializer_list<std::string_view> keys) {
+    for (const auto& [key, node] : table) {
+        if (std::ranges::count(keys, key.str()) == 0)
+            Refuse(node, fmt::format("unknown key \"{}\"", key.str()));
+    }
+}
+
+Column Words(const std::string& text) {
+    std::istringstream in(text);
+    return {std::istream_iterator<std::string>(in), {}};
+}
+
+File EmptyGrid(std::size_t columns, std::size_t rows) {
+    File file{.maxX = static_cast<int>(columns) - 1, .maxY = static_cast<int>(rows) - 1};
+    file.tileLayers.push_back(
+        {"tiles", std::vector<PellmarEditor::TileLayer::Tile>(columns * rows)});
+    return file;
+}
+
+PellmarEditor::TileLayer::Tile& Cell(File& file, std::size_t x, std::size_t y) {
+    return file.tileLayers[0]
+        .tiles[file.GetLocationIndex(static_cast<int>(x), static_cast<int>(y))];
+}
+
+// Levels
+
+bool IsColumnTile(std::string_view name) {
+    return name == Tiles::SAUSAGE || Tiles::FindParameter(name) || Tiles::FindElement(name) ||
+           Tiles::FindBalloon(name) || Tiles::FindAttribute(name) || Tiles::FindMarker(name);
+}
+
+std::string FullName(const std::string& word, const toml::node& line) {
+    for (const char* prefix : {"", "enemy_", "bal_", "set_"}) {
+        std::string name = prefix + word;
+        const Tiles::Balloon* balloon = Tiles::FindBalloon(name);
+        if (balloon && balloon->shapes.empty())
+            Refuse(line, fmt::format("\"{}\" has no shapes", name));
+        if (IsColumnTile(name)) return name;
+    }
+    Refuse(line, fmt::format("unknown tile \"{}\"", word));
+}
+
+/// Takes a leading "3x" off the words.
+int TakeRepeats(Column& words, const toml::node& line) {
+    if (words.empty()) return 1;
+    int repeats = 0;
+    const std::string& first = words.front();
+    const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), repeats);
+    if (error != std::errc() || std::string_view(end) != "x") return 1;
+    if (repeats < 1 || repeats > MOST_REPEATS) Refuse(line, "that is no number of repeats");
+    words.erase(words.begin());
+    return repeats;
+}
+
+void CheckSets(const Column& column, const toml::node& line) {
+    const std::vector<std::string_view> upward(column.rbegin(), column.rend());
+    Timeline timeline;
+    timeline.ProcessKeyframeNew(upward);
+    const LevelKeyframe& keyframe = timeline.keyframes.front();
+
+    const auto lacks = [](const GroupDistribution& sets) {
+        return sets.IsEmpty() || std::ranges::any_of(sets.GetAllValues(), [](const auto& set) {
+                   return set->elements.empty();
+               });
+    };
+    for (const ELEMENT offered : keyframe.thingsToSpawnDistribution.GetAllValues()) {
+        const Tiles::Element& element = *Tiles::FindElement(offered);
+        if ((element.sets & Tiles::Element::PRIMARY && lacks(keyframe.groupsDistribution)) ||
+            (element.sets & Tiles::Element::SECONDARY &&
+             lacks(keyframe.secondaryGroupsDistribution)) ||
+            (element.sets & Tiles::Element::TERTIARY &&
+             lacks(keyframe.tertiaryGroupsDistribution))) {
+            Refuse(line,
+                   fmt::format("\"{}\" lacks a balloon set that it draws from", element.name));
+        }
+        if (offered != ELEMENT::HOSTAGE_KNIGHT) continue;
+        for (const auto& locks : keyframe.secondaryGroupsDistribution.GetAllValues()) {
+            if (locks->elements.size() > MOST_LOCKS)
+                Refuse(line, "a princess has room for three locks");
+        }
+    }
+}
+
+void AppendColumns(const toml::node& line, const toml::table* phrases,
+                   std::vector<Column>& columns) {
+    Column words = Words(TextOf(line));
+    const int repeats = TakeRepeats(words, line);
+    Column column;
+    for (const std::string& word : words) {
+        const toml::node* phrase = phrases ? phrases->get(word) : nullptr;
+        for (const std::string& tile : phrase ? Words(TextOf(*phrase)) : Column{word}) {
+            column.push_back(FullName(tile, phrase ? *phrase : line));
+        }
+    }
+    CheckSets(column, line);
+    columns.insert(columns.end(), repeats, column);
+}
+
+PellmarEditor::Properties ReadProperties(const toml::table& table) {
+    PellmarEditor::Properties properties;
+    for (const auto& [key, node] : table) {
+        PellmarEditor::PropertyValue& value = properties[std::string(key.str())];
+        if (key == Tiles::TIME) {
+            value.f = node.value_or(0.f);
+            if (!(value.f > 0)) Refuse(node, "\"time\" is a number of minutes above 0");
+        } else if (key == Tiles::NOTES) {
+            value.s = TextOf(node);
+        } else if (key == Tiles::SPELL_LIMIT || Tiles::FindNumber(key.str())) {
+            value.i = NumberOf(node);
+        } else {
+            Refuse(node, fmt::format("unknown property \"{}\"", key.str()));
+        }
+    }
+    return properties;
+}
+
+void CheckSettings(const File& file, const toml::table& properties) {
+    LevelSettings settings;
+    try {
+        settings.ReadSettings(file);
+    } catch (const PellmarEditor::FormatError& error) {
+        Refuse(properties, error.what());
+    }
+    using enum LevelSettings::OBJECTIVE;
+    const auto objective = settings.levelObjective;
+    const auto refuseZero = [&](int divisor, bool used, std::string_view name) {
+        if (used && divisor == 0)
+            Refuse(Member(properties, name),
+                   fmt::format("\"{}\" is divided by, and cannot be 0", name));
+    };
+    if (settings.maxCastleWall < 0)
+        Refuse(Member(properties, "castle_health"), "a castle's health cannot be negative");
+    refuseZero(settings.maxCastleWall, objective == CASTLE_DAMAGE_X_HITS, "castle_health");
+    refuseZero(settings.threeStarsThreshold,
+               objective == KILL_X_ENEMIES || objective == GET_X_COMBOS, "three_stars");
+    refuseZero(settings.classicModeElementsSpawnRange, objective == CLASSIC_MODE, "classic_range");
+}
+
+File CompileTimeline(const toml::table& source) {
+    AllowOnly(source, {"settings", "columns", "properties", "phrases"});
+    std::vector<Column> columns(1);
+    for (const toml::node& tile : As<toml::array>(Member(source, "settings"), "a list")) {
+        if (!Tiles::FindSetting(TextOf(tile)))
+            Refuse(tile, fmt::format("unknown tile \"{}\"", TextOf(tile)));
+        columns[0].push_back(TextOf(tile));
+    }
+    const toml::array& lines = As<toml::array>(Member(source, "columns"), "a list");
+    for (const toml::node& line : lines) AppendColumns(line, source["phrases"].as_table(), columns);
+    if (columns.size() < 2) Refuse(lines, "a level needs a column besides its settings");
+
+    // A line reads from the top of its column downwards, as balloon sets do.
+    const std::size_t rows =
+        std::max<std::size_t>(1, std::ranges::max(columns, {}, &Column::size).size());
+    File file = EmptyGrid(columns.size(), rows);
+    for (std::size_t x = 0; x < columns.size(); ++x) {
+        for (std::size_t i = 0; i < columns[x].size(); ++i)
+            Cell(file, x, rows - 1 - i).tile = columns[x][i];
+    }
+    const toml::table& properties = As<toml::table>(Member(source, "properties"), "a table");
+    file.properties = ReadProperties(properties);
+    CheckSettings(file, properties);
+    return file;
+}
+
+// The map
+
+/// With a node in every cell, since a checkpoint stops the cart at the nearest.
+PellmarEditor::Path CompileRoad(const toml::array& corners) {
+    PellmarEditor::Path road;
+    for (const toml::node& node : corners) {
+        const toml::array& pair = As<toml::array>(node, "[column, row]");
+        if (pair.size() != 2) Refuse(node, "this should be [column, row]");
+        const Vec2 corner = Vec2(NumberOf(pair[0]), NumberOf(pair[1])) * float{MAP_TILE};
+        Vec2 at = road.nodes.empty() ? corner : road.nodes.back().Position();
+        if (at.x != corner.x && at.y != corner.y)
+            Refuse(node, "the road must run level or upright");
+        if (road.nodes.empty()) road.nodes.push_back({at.x, at.y});
+        while (Distance(at, corner) > 1) {
+            at += Normalized(corner - at) * float{MAP_TILE};
+            road.nodes.push_back({at.x, at.y});
+        }
+    }
+    if (road.nodes.size() < 2) Refuse(corners, "the road leads nowhere");
+    road.Recalculate();
+    return road;
+}
+
+File CompileMap(const toml::table& source) {
+    AllowOnly(source, {"picture", "road", "legend"});
+    const toml::array& picture = As<toml::array>(Member(source, "picture"), "a list");
+    const toml::table& legend = As<toml::table>(Member(source, "legend"), "a table");
+    if (picture.empty()) Refuse(picture, "the picture is empty");
+
+    const std::size_t width = TextOf(picture.front()).size();
+    File file = EmptyGrid(width, picture.size());
+    int checkpoints = 0;
+    for (std::size_t y = 0; y < picture.size(); ++y) {
+        const toml::node& line = picture[picture.size() - 1 - y];
+        if (TextOf(line).size() != width) Refuse(line, "every row must be as long as the first");
+        for (std::size_t x = 0; x < width; ++x) {
+            const toml::node* name = legend.get(TextOf(line).substr(x, 1));
+            if (!name) Refuse(line, fmt::format("unknown tile '{}'", TextOf(line)[x]));
+            auto& cell = Cell(file, x, y);
+            cell.tile = TextOf(*name);
+            if (cell.tile->starts_with("checkpoint"))
+                cell.properties.emplace()["checkpoint_id"].i = checkpoints++;
+        }
+    }
+    file.pathLayers.push_back(
+        {"paths", {CompileRoad(As<toml::array>(Member(source, "road"), "a list"))}});
+    return file;
+}
+
+}  // namespace
+
+File CompileLevel(std::string_view source, std::string_view fileName) {
+    try {
+        const toml::table table = toml::parse(source, fileName);
+        return table.contains("picture") ? CompileMap(table) : CompileTimeline(table);
+    } catch (const toml::parse_error& error) {
+        Refuse(error.source(), error.description());
+    }
+}
+
+}  // namespace rune
