@@ -1,0 +1,228 @@
+#include "level/level.h"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "level/run_state.h"
+#include "level_compiler/compiler.h"
+#include "platform/core/resources.h"
+#include "player/save_data.h"
+#include "support/engine_test.h"
+
+namespace rune {
+namespace {
+
+using enum BALLOON_SHAPE;
+using testing::ElementsAre;
+
+/// Its settings are on line 1, its columns on line 2 and its properties from line 4.
+std::string Source(std::string_view columns, std::string_view settings = "",
+                   std::string_view properties = "time = 2") {
+    return fmt::format("settings = [{}]\ncolumns = [{}]\n[properties]\n{}", settings, columns,
+                       properties);
+}
+
+class LevelTest : public EngineTest {
+protected:
+    LevelTest() {
+        Random::Seed(1);
+        RunState::killCount = RunState::totalElementsSpawned = 0;
+    }
+    ~LevelTest() override { SaveData::spellToDebug = SPELL::NONE; }
+
+    void Load(const std::string& source) { level.Load(CompileLevel(source, "test")); }
+
+    Level::SpawnElement Next() {
+        Level::SpawnElement info = level.GetElementToSpawn();
+        level.ProgressTimeline();
+        return info;
+    }
+
+    std::map<ELEMENT, int> Tally(int instructions) {
+        std::map<ELEMENT, int> counts;
+        while (instructions-- > 0) ++counts[Next().element];
+        return counts;
+    }
+
+    Level& level = NewObject().Add<Level>();
+};
+
+TEST_F(LevelTest, ColumnsBecomeBalloonSets) {
+    Load(
+        Source("'v v z v', 'group v timed bal_group1', 'sausage z bal_group2 v', 'v bal_group1', "
+               "'dark v secondary_group z loop'"));
+    const auto sets = [&](int column) -> const auto& {
+        return level.keyframes[column].groupsDistribution;
+    };
+
+    EXPECT_NEAR(sets(0).GetProbabilityAtIndex(0), 0.75, 1e-6);
+    EXPECT_EQ(sets(1).GetValueAtIndex(0)->elements,
+              (std::vector<GROUP_DEF::Slot>{{{.shape = V, .timed = true}},
+                                            {{DELTA}, {HORIZ_LINE}, {VERT_LINE}}}));
+    EXPECT_THAT(sets(2).GetValueAtIndex(0)->elements[0][0].extraBalloons,
+                ElementsAre(Z, GAMMA, LOOP, Z, V));
+    // A tile of several shapes grows the set before it, for both of its entries.
+    EXPECT_EQ(sets(3).GetValueAtIndex(0)->elements.size(), 2u);
+    EXPECT_EQ(sets(3).GetValueAtIndex(1)->elements.size(), 2u);
+
+    level.spawnIndex = 4;
+    RunState::killCount = SpawnCounters::lastDark + 2;  // Or he is held back.
+    const auto dark = Next();
+    EXPECT_TRUE(dark.balloonsDefs.empty());
+    EXPECT_THAT(dark.secondBalloonsDefs, ElementsAre(BALLOON_DEF{Z}, BALLOON_DEF{LOOP}));
+}
+
+TEST_F(LevelTest, AKnightsBalloonsDifferWhileTheyCan) {
+    Load(Source(
+        "'regular2 lane_right speed_075 group bal_group1 bal_group1 bal_group1 bal_group1'"));
+    for (int i = 0; i < 20; ++i) {
+        auto knight = Next();
+        EXPECT_EQ(std::tie(knight.element, knight.lane, knight.spawnSpeed),
+                  std::tuple(ELEMENT::REGULAR, LANE::LANE3, 0.75f));
+        ASSERT_EQ(knight.balloonsDefs.size(), 4u);
+        knight.balloonsDefs.pop_back();
+        EXPECT_THAT(knight.balloonsDefs,
+                    testing::UnorderedElementsAre(BALLOON_DEF{DELTA}, BALLOON_DEF{HORIZ_LINE},
+                                                  BALLOON_DEF{VERT_LINE}));
+    }
+}
+
+TEST_F(LevelTest, RewindsToItsMarkAndTheNextLevelForgetsIt) {
+    Load(Source("'king', 'mark stop1 king', '', 'rewind princess'"));
+    EXPECT_EQ(Next().element, ELEMENT::KING);
+    for (int lap = 0; lap < 2; ++lap) {
+        EXPECT_EQ(Next().stopSpawning, 0);
+        EXPECT_TRUE(Next().emptyFrame);
+    }
+    Load(Source("'3x king', 'princess'"));
+    EXPECT_EQ(Tally(8)[ELEMENT::PRINCESS], 2);
+}
+
+TEST_F(LevelTest, GroupsDrawByWeightAndHoldBackWhatCameLately) {
+    Load(Source("'groupstart king', 'chest probability2', 'groupend'"));
+    SpawnCounters::lastChest = 0;
+    RunState::killCount = 9;
+    EXPECT_EQ(Tally(100)[ELEMENT::CHEST], 0);
+    RunState::killCount = 10;
+    auto counts = Tally(5000);
+    EXPECT_NEAR(counts[ELEMENT::CHEST], 3000, 150);
+    EXPECT_NEAR(counts[ELEMENT::NONE], 1000, 150);
+}
+
+TEST_F(LevelTest, RampsRunOverElementsOrTimeAndHoldTheirEnds) {
+    const char* ramps = "time = 2\ngravity_end_value = 200\nspawn_rate_end_value = 35";
+    Load(Source("'king'", "", ramps));
+    RunState::totalElementsSpawned = 80;
+    EXPECT_EQ(level.CurrentGravity(), 150);
+    EXPECT_EQ(level.CurrentSpawnSpeed(), 47);
+    RunState::totalElementsSpawned = 999;
+    EXPECT_EQ(level.CurrentGravity(), 200);
+
+    Load(Source("'king'", "'mode_timeattack'", ramps));
+    RunState::timeLeft = 90;
+    EXPECT_EQ(level.CurrentGravity(), 125);
+}
+
+TEST_F(LevelTest, StarsFollowTheObjective) {
+    RunState::killCount = 25;
+    RunState::comboCount = 9;
+    RunState::castleWall = 5;
+    RunState::timeLeft = 29.5f;
+    const struct {
+        const char* mode;
+        int one, two, three, stars, score;
+        float firstMark, progress;
+    } cases[] = {
+        {"'mode_killx'", 10, 20, 30, 2, 25, 1 / 3.f, 25 / 30.f},
+        {"'mode_getxcombos'", 10, 20, 30, 0, 9, 1 / 3.f, 0.3f},
+        {"'mode_castlexhits'", 1, 3, 5, 3, 5, 0.2f, 1},
+        {"'mode_survivextime'", 60, 30, 0, 2, 29, 0.5f, 1 - 29.5f / 120},
+        {"'mode_classic'", 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Load(Source("'king'", c.mode,
+                    fmt::format("time = 2\none_star = {}\ntwo_stars = {}\nthree_stars = {}", c.one,
+                                c.two, c.three)));
+        EXPECT_EQ(level.GetNumberOfStars(), c.stars);
+        EXPECT_EQ(level.GetCurrentScore(), c.score);
+        EXPECT_FLOAT_EQ(level.GetStarProgressPosition(1), c.firstMark);
+        EXPECT_FLOAT_EQ(level.GetCurrentProgressOfStars(), c.progress);
+        EXPECT_FALSE(level.IsCurrentScoreBetterThanSaved(c.score));
+        EXPECT_EQ(level.IsCurrentScoreBetterThanSaved(c.score + 1),
+                  level.levelObjective == Level::OBJECTIVE::SURVIVE_X_TIME);
+        EXPECT_EQ(level.instantDeath,
+                  level.levelObjective != Level::OBJECTIVE::CASTLE_DAMAGE_X_HITS);
+    }
+}
+
+TEST_F(LevelTest, AFailedLoadKeepsTheLastLevel) {
+    Load(Source("'2x king'", "'special_cannon'"));
+    auto timeless = CompileLevel(Source("'king'"), "test");
+    timeless.properties.clear();
+    EXPECT_THROW(level.Load(timeless), PellmarEditor::FormatError);
+    EXPECT_THROW(level.LoadLevel("no such level"), ResourceError);
+    EXPECT_TRUE(level.cannon);
+    EXPECT_EQ(level.KeyframesNumber(), 2);
+}
+
+TEST_F(LevelTest, EveryPackagedLevelPlaysOnAndOn) {
+    SaveData::spellToDebug = SPELL::BOLT;
+    for (const auto& source : std::filesystem::directory_iterator(LEVEL_SOURCES)) {
+        const std::string name = source.path().stem();
+        if (name == "map") continue;
+        SCOPED_TRACE(name);
+        level.LoadLevel(name);
+        int spawned = 0;
+        for (RunState::killCount = 0; RunState::killCount < 10'000; ++RunState::killCount) {
+            const auto info = Next();
+            spawned += info.element != ELEMENT::NONE;
+            for (const auto* set :
+                 {&info.balloonsDefs, &info.secondBalloonsDefs, &info.thirdBalloonsDefs}) {
+                for (const BALLOON_DEF& balloon : *set) {
+                    ASSERT_NE(balloon.shape, COMPLICATED3) << "it cannot be drawn";
+                    ASSERT_EQ(std::ranges::count(balloon.extraBalloons, COMPLICATED3), 0);
+                }
+            }
+        }
+        EXPECT_GT(spawned, 1000);
+    }
+}
+
+TEST(LevelCompiler, RefusesWithFileLineAndReason) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Source("'wyvern'"), "bad:2: unknown tile"},
+        {Source("'king'", "'mode_nap'"), "bad:1: unknown tile"},
+        {Source("'king'", "", "time = 1\ncolour = 3"), "bad:5: unknown property"},
+        {Source("'king'", "", ""), "bad:3: the property \"time\""},
+        {Source("'king'", "'special_limitspells'"),
+         "bad:3: the property \"limited_spells_amount\""},
+        {Source("'king'", "", "time = 1\ncastle_health = -1"), "bad:5: a castle's health"},
+        {Source("'king'", "'mode_killx'", "time = 1\nthree_stars = 0"), "bad:5: \"three_stars\""},
+        {Source(""), "bad:2: a level needs a column"},
+        {Source("'regular group_all_timed'"), "bad:2: \"bal_group_all_timed\" has no shapes"},
+        {Source("'dark v'"), "bad:2: \"enemy_dark\" lacks a balloon set"},
+        {Source("'hostage v secondary_group v z s loop'"), "bad:2: a princess has room"},
+    };
+    for (const auto& [source, reason] : cases) {
+        const auto compile = [&source = source] { CompileLevel(source, "bad"); };
+        EXPECT_THAT(compile,
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(reason)));
+    }
+}
+
+TEST(RandomDistribution, DrawsDistinctEntriesAndSkipsZeroWeights) {
+    RandomDistribution<char> letters{{{'x', 0}, {'y', 3}, {'x', 0}}};
+    letters.NormalizeDistribution();
+    letters.PrepareTempProbability();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(letters.GetRandomTempValue(), 'y');
+    EXPECT_THAT(letters.GetMultipleRandomValues(5), testing::UnorderedElementsAre('x', 'x', 'y'));
+    EXPECT_THAT(letters.GetMultipleRandomValuesWithout(5, 'x'),
+                testing::UnorderedElementsAre('x', 'y'));
+    EXPECT_THROW(RandomDistribution<char>().GetRandomValue(), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace rune
