@@ -66,6 +66,10 @@ enum class BALLOON_SHAPE {
     LAST,
 };
 
+constexpr bool IsArrow(SHAPE shape) {
+    return shape == SHAPE::ARROW_RIGHT || shape == SHAPE::ARROW_LEFT;
+}
+
 /// The enumerator as it is spelt; "NONE" for a value that has none.
 std::string_view NameOf(SHAPE shape);
 std::string_view NameOf(BALLOON_SHAPE shape);

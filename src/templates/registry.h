@@ -16,6 +16,8 @@ void RegisterKnights(ObjectHelper& registry);
 
 void RegisterSpecialObjects(ObjectHelper& registry);
 
+void RegisterSpells(ObjectHelper& registry);
+
 void RegisterWizards(ObjectHelper& registry);
 
 }  // namespace rune

@@ -31,6 +31,8 @@ void Registry(Object& object) {
 
     RegisterSpecialObjects(registry);
 
+    RegisterSpells(registry);
+
     RegisterWizards(registry);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/graphics/camera.h"
 #include "player/sound_manager.h"
 #include "recognition/util.h"
+#include "game/spells/turrets.h"
 
 namespace rune {
 namespace {
@@ -63,6 +64,16 @@ float Background::GetClosestEnemyDistanceToFloor() const {
             closest = std::min(closest, object->Position().y - FLOOR_Y);
     }
     return closest;
+}
+
+void TurretBackground::OpenTurrets() {
+    leftTurret->Get<Turret>()->OpenTurret();
+    rightTurret->Get<Turret>()->OpenTurret();
+}
+
+void TurretBackground::CloseTurrets() {
+    leftTurret->Get<Turret>()->CloseTurret();
+    rightTurret->Get<Turret>()->CloseTurret();
 }
 
 void TurretBackground::OnStarted() {

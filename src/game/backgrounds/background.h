@@ -38,6 +38,9 @@ public:
 
     Handle<Object> leftTurret, rightTurret;
 
+    void OpenTurrets() override;
+    void CloseTurrets() override;
+
     void OnStarted() override;
 
 protected:

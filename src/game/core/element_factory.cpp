@@ -6,6 +6,8 @@
 #include "game/spells/spell_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "game/core/game_camera.h"
+#include "game/spells/spell_book.h"
 
 namespace rune {
 namespace {
@@ -102,7 +104,6 @@ void Drop(FallingObject& object, const Level::SpawnElement& info, Vec2 position)
 void SpawnController::SpawnElementAtPosition(const Level::SpawnElement& info, Vec2 spawnPos) {
     const Recipe* recipe = std::ranges::find(RECIPES, info.element, &Recipe::element);
     if (recipe == std::end(RECIPES)) return;
-    if (recipe->prefab && !(Prefabs().*recipe->prefab)) return;  // EARLY
 
     SPELL spell = recipe->spell;
     if (info.element == ELEMENT::FLOATING_SPELL_RANDOM || info.element == ELEMENT::VIAL) {
@@ -124,6 +125,10 @@ void SpawnController::SpawnElementAtPosition(const Level::SpawnElement& info, Ve
     object.SetupBalloonsWithInfo(
         info, info.element == ELEMENT::GOLDEN && info.balloons.size() >= 2 ? LONG_ROPE : ROPE);
     if (SpellController::spellFastForward) object.LoseAllBalloons();
+}
+
+void SpawnController::SpawnBallOfLight(SPELL payloadSpell) {
+    BallOfLight::Release(payloadSpell, {0, GameCamera::worldCameraTopRight.y + 50});
 }
 
 Vec2 SpawnController::GetFairyLane(const Level::SpawnElement& info) {

@@ -231,6 +231,11 @@ void GameController::OnAppQuit() {
     TesselAnalyticsWrapper::ResetGameStarted();
 }
 
+void GameController::SetRunningTimeScale(float scale) {
+    m_TimeScale = scale;
+    if (Time::scale != 0) Time::scale = scale;
+}
+
 void GameController::PauseGame() {
     Time::scale = 0;
     gamePaused = true;

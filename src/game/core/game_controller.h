@@ -13,6 +13,7 @@ namespace rune {
 class Background;
 class Camera;
 class MagicCarpetCatcher;
+class SpellBook;
 class SpriteRenderer;
 class Text;
 class TextComponent;
@@ -56,6 +57,7 @@ public:
     std::vector<Handle<FallingObject>> fallingObjects;
     /// The theme in use registers itself.
     Handle<Background> background;
+    Handle<SpellBook> spellBook;
     Tuning tuning;
     /// What unpausing restores.
     float m_TimeScale = 1;
@@ -72,6 +74,10 @@ public:
     static bool IsClassicDifficulty() { return currentLevelDefinition->levelName == "classic"; }
     static bool IsInsaneDifficulty() { return currentLevelDefinition->levelName == "insane"; }
 
+    static SpellBook* GetSpellBook() { return instance->spellBook; }
+
+    /// For the slow-down. A stopped game stays stopped, and takes it up when it goes on.
+    void SetRunningTimeScale(float scale);
     void PauseGame();
     void UnpauseGame();
     void ToggleSettingsPanel();

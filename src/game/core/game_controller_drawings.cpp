@@ -38,10 +38,6 @@ constexpr float LANE_CHANGE_SECONDS = 0.25f;
 constexpr std::array TWO_SPELLS_SHAPES{SHAPE::VERT_LINE, SHAPE::HORIZ_LINE, SHAPE::GAMMA,
                                        SHAPE::LOOP,      SHAPE::DELTA,      SHAPE::V};
 
-bool IsArrow(SHAPE shape) {
-    return shape == SHAPE::ARROW_RIGHT || shape == SHAPE::ARROW_LEFT;
-}
-
 bool IsSpellBubble(const FallingObject& object) {
     return object.CountsAs() == ELEMENT::FLOATING_SPELL_BOLT;
 }

@@ -9,6 +9,8 @@
 #include "player/services/social_helper.h"
 #include "recognition/game_registered_shapes.h"
 #include "recognition/shape_recognition.h"
+#include "game/spells/spell_controller.h"
+#include "platform/core/time.h"
 
 namespace rune {
 namespace {
@@ -61,6 +63,8 @@ void LineDrawing::EndStroke() {
     releaseTimer = 1;
     const SHAPE shape = recognition->Evaluate();
     const std::vector<Vec2> path = SimplifyLine(lr->points, SIMPLIFY_TOLERANCE);
+
+    if (!IsArrow(shape) && SpellController::spellDragonActive && Time::scale == 1) SpellController::SpawnDragon(path);
 
     lr->color = ShapeRecognition::GetRawShapeColor(shape);
     if (shape != SHAPE::NONE) {

@@ -40,6 +40,9 @@ public:
     static void SpawnElementAtPosition(const Level::SpawnElement& info, Vec2 spawnPos);
     static Vec2 GetFairyLane(const Level::SpawnElement& info);
 
+    /// From above the view.
+    static void SpawnBallOfLight(SPELL payloadSpell);
+
     static float GetLaneXPosition(LANE lane);
     /// `element` must be one of the kinds that the census counts.
     static bool IsElementOnScreen(ELEMENT element);

@@ -13,6 +13,7 @@
 #include "game/spells/spell_controller.h"
 #include "platform/core/time.h"
 #include "player/sound_manager.h"
+#include "game/spells/extra_life.h"
 
 namespace rune {
 namespace {
@@ -157,6 +158,7 @@ void Enemy::Burn() {
     Instantiate(Prefabs().extraLifeEnemyBurnPrefab, &GameController::instance->GetObject(),
                 FloorPoint());
     Remove();
+    if (ExtraLife::instance) ExtraLife::instance->HideLava();
 }
 
 }  // namespace rune

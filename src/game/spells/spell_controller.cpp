@@ -9,9 +9,21 @@
 #include "platform/core/log.h"
 #include "platform/storage/store.h"
 #include "recognition/util.h"
+#include "game/core/game_camera.h"
+#include "game/core/object_helper.h"
+#include "game/core/spawn_controller.h"
+#include "game/spells/dragon.h"
+#include "game/spells/extra_life.h"
+#include "game/spells/spell_book.h"
+#include "game/spells/timed_spells.h"
+#include "game/spells/turrets.h"
+#include "game/spells/unicorn_spell.h"
+#include "player/sound_manager.h"
 
 namespace rune {
 namespace {
+
+constexpr float DEBUG_SPELL_DELAY = 4;
 
 struct SpellInfo {
     SPELL spell;
@@ -52,6 +64,28 @@ int& CountOf(SPELL spell) {
     return stock->count;
 }
 
+Object& Create(const Template& prefab, Vec2 position = {0, 0}) {
+    return Instantiate(prefab, &SpellController::instance->GetObject(), position);
+}
+
+template <class Effect>
+void CreateUnlessRunning(const Template& prefab) {
+    if (!Effect::instance) Create(prefab);
+}
+
+void CastBolt() {
+    Util::HapticMedium();
+    PlaySound("thunder");
+    Create(Prefabs().spellBoltPrefab, {0, GameCamera::worldCameraTopRight.y});
+    GameController::instance->ForEachNewestFirst(&FallingObject::Electrify);
+}
+
+void CastFrog() {
+    GameController::instance->ForEachNewestFirst([](FallingObject& object) {
+        if (auto* enemy = object.Get<Enemy>()) enemy->TurnIntoFrog();
+    });
+}
+
 }  // namespace
 
 SPELL SpellController::GetSpellFromShape(SHAPE id) {
@@ -73,6 +107,8 @@ Color SpellController::GetColorOfSpell(SPELL spell) {
 void SpellController::OnStarted() {
     LoadSpellInventory();
     spellExtraLifeActive = spellDragonActive = spellSlowdownActive = false;
+    if (SaveData::spellToDebug2 == SPELL::NONE) return;
+    Tween::After(*this, DEBUG_SPELL_DELAY, [] { SpawnController::SpawnBallOfLight(SaveData::spellToDebug2); }).Unscaled();
 }
 
 void SpellController::TriggerSpellUsingInventory(SPELL spell) {
@@ -80,14 +116,49 @@ void SpellController::TriggerSpellUsingInventory(SPELL spell) {
     Log("# trigerring {}", NameOf(spell));
     TriggerSpellWithoutUsingInventory(spell);
     currentSpell = SPELL::NONE;
+    GameController::GetSpellBook()->Close();
 }
 
-void SpellController::TriggerSpellWithoutUsingInventory(SPELL) {}
+void SpellController::TriggerSpellWithoutUsingInventory(SPELL spell) {
+    const ObjectHelper& prefabs = Prefabs();
+    switch (spell) {
+        case SPELL::SLOW:
+            if (!SlowdownSpell::instance) PlaySound("slowdown");
+            return CreateUnlessRunning<SlowdownSpell>(prefabs.spellSlowdownPrefab);
+        case SPELL::LIFE:
+            if (!ExtraLife::instance || ExtraLife::instance->IsDisappearing()) Create(prefabs.extraLifeMainPrefab);
+            return;
+        case SPELL::BOLT: return CastBolt();
+        case SPELL::FROG: return CastFrog();
+        case SPELL::TURRET: return CreateUnlessRunning<TurretsSpell>(prefabs.spellTurretPrefab);
+        case SPELL::FAST_FORWARD: return CreateUnlessRunning<FastForwardSpell>(prefabs.spellFastForwardPrefab);
+        case SPELL::SPIKE: return CreateUnlessRunning<ExplodingBalloonsSpell>(prefabs.spellExplodingBalloonsPrefab);
+        case SPELL::DRAGON: return CreateUnlessRunning<DragonVortex>(prefabs.spellDragonVortexPrefab);
+        case SPELL::GUN_HAT: return CreateUnlessRunning<GunHatSpell>(prefabs.spellGunHatPrefab);
+        case SPELL::UNICORN: return CreateUnlessRunning<UnicornSpell>(prefabs.spellUnicornPrefab);
+        case SPELL::NONE: return;
+    }
+}
 
-void SpellController::DestroyAllFallingEnemies() {
+void SpellController::SpawnDragon(std::span<const Vec2> shapePoints) {
+    if (!Dragon::instance) {
+        Create(Prefabs().spellDragonPrefab).Get<Dragon>()->path.assign(shapePoints.begin(), shapePoints.end());
+    } else if (Dragon::instance->CanTakeMorePath()) {
+        std::vector<Vec2>& path = Dragon::instance->path;
+        for (const Vec2 point : shapePoints) {
+            if (point != path.back()) path.push_back(point);
+        }
+    }
+}
+
+void SpellController::DropHangingEnemies() {
     GameController::instance->ForEachOldestFirst([](FallingObject& object) {
         if (object.Get<Enemy>() && !object.IsFalling()) object.LoseAllBalloons();
     });
+}
+
+void SpellController::DestroyAllFallingEnemies() {
+    DropHangingEnemies();
     Util::HapticMedium();
 }
 
@@ -100,6 +171,10 @@ void SpellController::DestroyLandedEnemies() {
 }
 
 void SpellController::DestroyActiveSpells() {
+    // After a restart `instance` is already the next game's, which has none.
+    for (const Object* child : instance->GetObject().Children()) {
+        if (auto* effect = child->Get<SpellEffect>()) effect->Reset();
+    }
     spellExtraLifeActive = spellSlowdownActive = spellDragonActive = spellExplodingBalloons = false;
     spellGunHat = spellFastForward = spellTurrets = spellUnicorn = false;
 }

@@ -37,7 +37,11 @@ public:
     /// Casts it if the book is open at it.
     static void TriggerSpellUsingInventory(SPELL spell);
     static void TriggerSpellWithoutUsingInventory(SPELL spell);
+    /// Sends a dragon along a drawing, or lengthens the flight of the one that is out.
+    static void SpawnDragon(std::span<const Vec2> shapePoints);
     /// Every knight that still hangs falls.
+    static void DropHangingEnemies();
+    /// The same, with a jolt.
     static void DestroyAllFallingEnemies();
     static void DestroyLandedEnemies();
     /// Ends every effect and lowers every flag.

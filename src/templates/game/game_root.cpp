@@ -27,7 +27,7 @@ void Drawing(Object& object) {
     object.name = "drawing";
     object.Add<ShapeRecognition>();
     AddMagicLine(object);
-    auto& sparks = AddSparkles(object, "DrawingLines", 1);
+    auto& sparks = AddSparkles(object, "DrawingLines", -1);
     sparks.scale = {0.6f, 1.2f};
     sparks.gravity = {0, -160};
     sparks.unscaled = true;
@@ -75,6 +75,7 @@ void GameRoot(Object& root) {
     root.AddChild(HorseAndCart);
     root.AddChild(Drawing);
     root.AddChild(Tutorial);
+    root.AddChild(Book);
     root.AddChild(FairyContinue);
     AddLevelRules(root, game);
 

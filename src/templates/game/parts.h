@@ -27,6 +27,15 @@ void AddLevelRules(Object& root, GameController& game);
 /// The offer of a second life, and the fairy who brings it.
 void FairyContinue(Object& object);
 
+void Book(Object& object);
+void DragonEgg(Object& object);
+/// Shows a spell's stock, and adds to it when pressed.
+Template Booster(SPELL spell);
+/// The name of a spell's "icon", "symbol" or "page".
+std::string SpellArt(SPELL spell, std::string_view picture);
+/// Makes `object` one of a theme's two turrets.
+void AddTurretParts(Object& object, const std::string& theme, bool onTheLeft, std::string_view layer);
+
 void AddHud(Object& root, GameController& game);
 /// A counter in the "white" or the "gold" digits, which are 40 high at a scale of 1.
 TextComponent& AddCounter(Object& parent, Vec2 position, std::string_view digits, float scale);

@@ -18,9 +18,7 @@ Object& AddSky(Object& theme, std::string_view sprite, float y) {
 Object& AddTurret(Object& theme, const std::string& name, float side) {
     Object& turret =
         theme.AddChild("turret", {side * TurretBackground::TURRET_FIXED_OFFSET, TURRET_Y});
-    turret.localScale.x = -side;
-    AddPart(turret, name + "/tower", {0, 0}, "Background");
-    AddPart(turret, name + "/top", {0, 0}, "Background");
+    AddTurretParts(turret, name, side < 0, "Background");
     return turret;
 }
 
