@@ -14,7 +14,14 @@ struct Level;
 
 /// What a level's properties and first column say about how it is played.
 struct LevelSettings {
-    enum class OBJECTIVE { KILL_X_ENEMIES, SURVIVE_X_TIME, CASTLE_DAMAGE_X_HITS, CLASSIC_MODE, GET_X_COMBOS, TIME_ATTACK_MODE };
+    enum class OBJECTIVE {
+        KILL_X_ENEMIES,
+        SURVIVE_X_TIME,
+        CASTLE_DAMAGE_X_HITS,
+        CLASSIC_MODE,
+        GET_X_COMBOS,
+        TIME_ATTACK_MODE
+    };
     enum class MC_HEIGHT { LOW, MID, HIGH };
 
     OBJECTIVE levelObjective = OBJECTIVE::KILL_X_ENEMIES;
@@ -115,23 +122,27 @@ public:
     /// Without repeats, as far as the slots allow.
     static std::vector<BALLOON_DEF> GetUniqueBalloonsForElement(const LevelKeyframe& keyframe);
     static std::vector<BALLOON_DEF> GetSecondaryBalloonsForElement(const LevelKeyframe& keyframe);
-    static std::vector<BALLOON_DEF> GetSecondaryBalloonsAtIndex(const LevelKeyframe& keyframe, int index);
+    static std::vector<BALLOON_DEF> GetSecondaryBalloonsAtIndex(const LevelKeyframe& keyframe,
+                                                                int index);
     static std::vector<BALLOON_DEF> GetTertiaryBalloonsForElement(const LevelKeyframe& keyframe);
 
+    /// True of the campaign's objectives.
+    bool HasStars() const;
     /// From 0 to 1 along the star bar.
     float GetStarProgressPosition(int whichStar) const;
     float GetCurrentProgressOfStars() const;
     int GetNumberOfStars() const;
     int GetCurrentScore() const;
     bool IsCurrentScoreBetterThanSaved(int savedScore) const;
-    static int GetStarValue(int starIndex, int oneStarValue, int twoStarsValue, int threeStarsValue);
+    static int GetStarValue(int starIndex, int oneStarValue, int twoStarsValue,
+                            int threeStarsValue);
 
 private:
     const LevelKeyframe& Current() const { return keyframes.at(spawnIndex); }
     float Seconds() const { return levelTime * 60; }
     float RampPosition() const;
     int Threshold(int star) const;
-    bool HasStars() const;
+
     float Counter() const;
     float BarPosition(float counter) const;
 };

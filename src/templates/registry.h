@@ -18,6 +18,8 @@ void RegisterSpecialObjects(ObjectHelper& registry);
 
 void RegisterSpells(ObjectHelper& registry);
 
+void RegisterTimeAttack(ObjectHelper& registry);
+
 void RegisterWizards(ObjectHelper& registry);
 
 }  // namespace rune

@@ -33,6 +33,8 @@ void Registry(Object& object) {
 
     RegisterSpells(registry);
 
+    RegisterTimeAttack(registry);
+
     RegisterWizards(registry);
 }
 

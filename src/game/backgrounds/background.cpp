@@ -5,10 +5,12 @@
 #include "game/core/game_camera.h"
 #include "game/core/game_controller.h"
 #include "game/objects/enemy.h"
+#include "game/spells/turrets.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/graphics/camera.h"
 #include "player/sound_manager.h"
 #include "recognition/util.h"
-#include "game/spells/turrets.h"
 
 namespace rune {
 namespace {
@@ -16,6 +18,8 @@ namespace {
 constexpr float NO_ENEMY = 1000;
 constexpr float SNAP_SECONDS = 0.1f;
 constexpr float TURRET_START_BEYOND_EDGE = 50;
+
+constexpr float JOUST_PERIOD = 10;
 
 constexpr float ALARM_HEIGHT = 120;
 constexpr int BELL_PERIOD = 30, BELL_FRAMES = 100;
@@ -82,6 +86,13 @@ void TurretBackground::OnStarted() {
     rightTurretPosition = SlideIn(*rightTurret, 1);
 }
 
+void BackgroundJousting::OnFrame() {
+    if (Time::SinceSceneLoad() - lastSpawn <= JOUST_PERIOD) return;
+    Log("RNU");
+    lastSpawn = Time::SinceSceneLoad();
+    jousterLeft->running = jousterRight->running = true;
+}
+
 void BackgroundClassic::SnapLeftTurretToCorrectPosition() {
     Tween::Move(*leftTurret, leftTurretPosition, SNAP_SECONDS);
 }
@@ -107,6 +118,8 @@ void BackgroundClassic::OnFrame() {
     const bool alarmed = GetClosestEnemyDistanceToFloor() < ALARM_HEIGHT;
     if (alarmed && soundCount < BELL_FRAMES && soundCount % BELL_PERIOD == 0) PlaySound("bell");
     soundCount = alarmed ? soundCount + 1 : 0;
+    if (alarmed) bell->StartCurrentAnim();
+    if (!alarmed && bell->GetCurrentFrame() == 0) bell->StopCurrentAnim();
     horde->SetPosition(Lerp(horde->Position(),
                             hordeBottomPosition + (alarmed ? HORDE_RISE : Vec2(0)), HORDE_PACE));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/anim_base.h"
+#include "game/backgrounds/decorations.h"
 
 namespace rune {
 
@@ -22,6 +22,7 @@ public:
 
     /// Only the clock tower keeps the time.
     virtual void AddBonusTime(int /*seconds*/) {}
+    virtual void AddPenaltyTime(int /*seconds*/) {}
     virtual void SwingBell() {}
 
     void OnCreated() override;
@@ -54,6 +55,7 @@ public:
     static constexpr float SKY_WIDTH = 446;
 
     Handle<Object> floor, sky1, sky2, horde;
+    Handle<GenericAnim> bell;
 
     void SnapLeftTurretToCorrectPosition();
     void SnapRightTurretToCorrectPosition();
@@ -69,5 +71,21 @@ private:
 };
 
 class HordeAnim : public LoopingAnim {};
+
+/// The tournament field, across which two jousters ride every now and then.
+class BackgroundJousting : public TurretBackground {
+public:
+    Handle<Jouster> jousterLeft, jousterRight;
+
+    void OnFrame() override;
+
+private:
+    float lastSpawn = 0;
+};
+
+class BackgroundDrumlock : public TurretBackground {};
+class BackgroundMagma : public TurretBackground {};
+class BackgroundStalk : public TurretBackground {};
+class BackgroundForest : public Background {};
 
 }  // namespace rune

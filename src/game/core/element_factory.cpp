@@ -1,13 +1,13 @@
 #include <algorithm>
 
+#include "game/core/game_camera.h"
 #include "game/core/game_controller.h"
 #include "game/core/object_helper.h"
 #include "game/core/spawn_controller.h"
+#include "game/spells/spell_book.h"
 #include "game/spells/spell_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "game/core/game_camera.h"
-#include "game/spells/spell_book.h"
 
 namespace rune {
 namespace {

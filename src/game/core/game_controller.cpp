@@ -6,6 +6,7 @@
 #include "game/core/object_helper.h"
 #include "game/core/spawn_controller.h"
 #include "game/core/text_component.h"
+#include "game/hud/game_bottom_panel.h"
 #include "game/objects/magic_carpet_catcher.h"
 #include "game/spells/spell_controller.h"
 #include "game/wizard/wizard.h"
@@ -94,7 +95,7 @@ void GameController::ResetRunState() {
 void GameController::SetupBackground() {
     timeAttackScoreObject->SetActive(IsTimeAttackMode());
     Object* chosen = IsTimeAttackMode() ? backgroundClocktower.Get() : ChoseRandomBackground();
-    (chosen ? *chosen : *backgroundClassic).SetActive(true);
+    chosen->SetActive(true);
 }
 
 Object* GameController::ChoseRandomBackground() const {
@@ -144,7 +145,7 @@ void GameController::CreateCatcher() {
 void GameController::LoadCorrectWizard() {
     WIZARD wizard = SaveData::GetSelectedWizard();
     if (wizard == WIZARD::RANDOM) wizard = Random::Pick(SaveData::GetUnlockedWizardsEnumList());
-    if (ObjectHelper::GetWizardPrefabName(wizard).empty()) wizard = WIZARD::CLASSIC;
+
     Instantiate(Prefabs().resources.at("wizards/" + ObjectHelper::GetWizardPrefabName(wizard)),
                 Root());
 }
@@ -208,6 +209,7 @@ void GameController::CountOutEndedRun() {
     }
     if (++gameOver != END_OF_RUN_FRAMES) return;
 
+    GameBottomPanel::RunTimers(false);
     Log("LEVEL FAILED:{}", levelFailed);
     if (levelFailed && LivesController::lives > 0) {
         --LivesController::lives;

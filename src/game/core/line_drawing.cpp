@@ -2,15 +2,15 @@
 
 #include "game/core/game_camera.h"
 #include "game/core/game_controller.h"
+#include "game/spells/spell_controller.h"
 #include "platform/core/polyline.h"
+#include "platform/core/time.h"
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/input/pointer.h"
 #include "player/services/social_helper.h"
 #include "recognition/game_registered_shapes.h"
 #include "recognition/shape_recognition.h"
-#include "game/spells/spell_controller.h"
-#include "platform/core/time.h"
 
 namespace rune {
 namespace {
@@ -64,7 +64,8 @@ void LineDrawing::EndStroke() {
     const SHAPE shape = recognition->Evaluate();
     const std::vector<Vec2> path = SimplifyLine(lr->points, SIMPLIFY_TOLERANCE);
 
-    if (!IsArrow(shape) && SpellController::spellDragonActive && Time::scale == 1) SpellController::SpawnDragon(path);
+    if (!IsArrow(shape) && SpellController::spellDragonActive && Time::scale == 1)
+        SpellController::SpawnDragon(path);
 
     lr->color = ShapeRecognition::GetRawShapeColor(shape);
     if (shape != SHAPE::NONE) {

@@ -74,12 +74,11 @@ void SpawnController::ManualUpdate() {
     if (Time::scale == 0) return;
     if (TutorialController::tutorialActive) return ProcessTutorial();
 
-    const int secondsBefore = WholeSecondsLeft();
     RunClock();
     if (!GameController::IsGameOver()) GeneralTimelineSpawner();
 
     TextComponent* timer = GameController::instance->gameTimerText;
-    if (timer && WholeSecondsLeft() != secondsBefore) {
+    if (timer) {
         timer->SetText(std::to_string(WholeSecondsLeft()), Prefabs().fontCharacterCoinScorePrefab,
                        TextComponent::ALIGNMENT::LEFT);
     }

@@ -1,5 +1,6 @@
 #include "game/hud/ready_go.h"
 
+#include "game/hud/game_bottom_panel.h"
 #include "level/run_state.h"
 #include "platform/tween/tween.h"
 
@@ -52,7 +53,9 @@ void ReadyGo::SlideOffFinished() {
 void ReadyGo::DisableBlackSprite() {
     readyTextGold->sprite = nullptr;
     if (chainedObject) chainedObject->SetActive(true);
-    if (enableTimer) RunState::timerEnabled = true;
+    if (!enableTimer) return;
+    RunState::timerEnabled = true;
+    GameBottomPanel::RunTimers(true);
 }
 
 }  // namespace rune

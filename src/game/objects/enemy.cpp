@@ -10,10 +10,10 @@
 #include "game/core/object_helper.h"
 #include "game/effects/effect_controller.h"
 #include "game/hud/tutorial_controller.h"
+#include "game/spells/extra_life.h"
 #include "game/spells/spell_controller.h"
 #include "platform/core/time.h"
 #include "player/sound_manager.h"
-#include "game/spells/extra_life.h"
 
 namespace rune {
 namespace {

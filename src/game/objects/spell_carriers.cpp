@@ -45,7 +45,8 @@ int Vial::PopBalloonsWithShape(BALLOON_SHAPE shape) {
 
 void Vial::SpawnNewBalloon() {
     if (GetObject().IsDoomed()) return;  // Or the balloon would be left behind.
-    AddBalloon({0, VIAL_ROPE}, speed, gravity, VIAL_ROPE, BALLOON_TYPE::NORMAL, selectedShapes.front(), true);
+    AddBalloon({0, VIAL_ROPE}, speed, gravity, VIAL_ROPE, BALLOON_TYPE::NORMAL,
+               selectedShapes.front(), true);
     SetAllBallooonLayer("Wizard");
     SetAllBallooonSortingOrder(VIAL_BALLOON_ORDER);
 }
@@ -76,15 +77,17 @@ void FloatingSpell::OnStarted() {
     Get<SpriteRenderer>()->color = SpellController::GetColorOfSpell(spell);
     ScheduleBubble();
     const float height = GameCamera::worldCameraTopRight.y / 2;
-    StartCrossing(Random::Range(height - BUBBLE_HEIGHT_SPREAD, height + BUBBLE_HEIGHT_SPREAD), BUBBLE_PULL);
+    StartCrossing(Random::Range(height - BUBBLE_HEIGHT_SPREAD, height + BUBBLE_HEIGHT_SPREAD),
+                  BUBBLE_PULL);
 }
 
 void FloatingSpell::ScheduleBubble() {
     tween = Tween::After(*this, SPAWN_TIME, [this] {
-        // They would pile up behind the pause menu, where they cannot burst.
-        if (Time::scale > 0) EffectController::instance->EmitBubbleParticle(Position(), true);
-        ScheduleBubble();
-    }).Unscaled();
+                // They would pile up behind the pause menu, where they cannot burst.
+                if (Time::scale > 0)
+                    EffectController::instance->EmitBubbleParticle(Position(), true);
+                ScheduleBubble();
+            }).Unscaled();
 }
 
 void FloatingSpell::OnPhysicsStep() {

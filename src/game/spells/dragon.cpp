@@ -56,7 +56,9 @@ void DragonVortex::OnStarted() {
     for (std::size_t i = 0; i < vortexSpriteRenderers.size(); ++i) {
         SpriteRenderer& layer = *vortexSpriteRenderers[i];
         layer.sprite = theme.GetVortexSprites().at(i);
-        Tween::Rotate(layer, std::copysign(360.f, TURN_SECONDS[i]), std::abs(TURN_SECONDS[i])).SetEase(Ease::Linear).SetLoops(Tween::FOREVER);
+        Tween::Rotate(layer, std::copysign(360.f, TURN_SECONDS[i]), std::abs(TURN_SECONDS[i]))
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::FOREVER);
     }
     Animate(CLOUDS_IN, 1).OnComplete([this] { RaiseFlag(); });
 
@@ -69,13 +71,15 @@ Tween DragonVortex::Animate(float beyondEdge, float scale) {
     const float x = GameCamera::worldCameraTopRight.x + beyondEdge;
     Tween::MoveX(*leftClouds, -x, OPEN_SECONDS);
     Tween last = Tween::MoveX(*rightClouds, x, OPEN_SECONDS);
-    for (SpriteRenderer* layer : vortexSpriteRenderers) last = Tween::Scale(*layer, scale, OPEN_SECONDS);
+    for (SpriteRenderer* layer : vortexSpriteRenderers)
+        last = Tween::Scale(*layer, scale, OPEN_SECONDS);
     return last;
 }
 
 void DragonVortex::FinishDragonSpell() {
     Log("DRAGON END:{}", Time::SinceSceneLoad());
-    if (!GameController::currentLevelDefinition->dragon) Animate(CLOUDS_AWAY, 0).OnComplete([this] { Reset(); });
+    if (!GameController::currentLevelDefinition->dragon)
+        Animate(CLOUDS_AWAY, 0).OnComplete([this] { Reset(); });
 }
 
 void DragonEggAnim::OnAnimationEnd(ANIM_ID) {
@@ -105,7 +109,9 @@ Vec2 Dragon::FindEntry() const {
     const Vec2 high = GameCamera::worldCameraTopRight;
     const Vec2 start = path[0];
     const Vec2 back = start - Normalized(path[1] - start) * 2.f * Distance(low, high);
-    const auto crosses = [&](Vec2 from, Vec2 to) { return Util::LinesIntersection(start, back, from, to); };
+    const auto crosses = [&](Vec2 from, Vec2 to) {
+        return Util::LinesIntersection(start, back, from, to);
+    };
 
     if (crosses(low, {high.x, low.y})) return {start.x, low.y};
     if (crosses(low, {low.x, high.y})) return {low.x, start.y};
@@ -116,7 +122,8 @@ Vec2 Dragon::FindEntry() const {
 void Dragon::CreateParts(Vec2 entry, Vec2 outward) {
     for (int i = 0; i < PIECES; ++i) {
         const auto [prefab, order] = PieceAt(i);
-        Object& part = Instantiate(prefab, &GetObject(), entry + outward * PIECE_SPACING * static_cast<float>(i));
+        Object& part = Instantiate(prefab, &GetObject(),
+                                   entry + outward * PIECE_SPACING * static_cast<float>(i));
         part.Get<SpriteRenderer>()->order = order;
         Face(part, -outward);
         dragonParts.emplace_back(part);
@@ -134,7 +141,8 @@ void Dragon::OnFrame() {
 void Dragon::MoveBody() {
     // From the tail forwards, so that each follows where the one before it was.
     for (std::size_t i = dragonParts.size() - 1; i > 0; --i) {
-        const Vec2 move = (dragonParts[i - 1]->Position() - dragonParts[i]->Position()) * FOLLOWUP_SPEED;
+        const Vec2 move =
+            (dragonParts[i - 1]->Position() - dragonParts[i]->Position()) * FOLLOWUP_SPEED;
         dragonParts[i]->Translate(move);
         Face(*dragonParts[i], move);
     }
@@ -142,7 +150,8 @@ void Dragon::MoveBody() {
 
 void Dragon::MoveHead() {
     auto along = static_cast<float>(headProgressAlongCurrentSegment + SPEED);
-    for (; along >= Length(CurrentSegment()) && CanTakeMorePath(); ++headIndex) along -= Length(CurrentSegment());
+    for (; along >= Length(CurrentSegment()) && CanTakeMorePath(); ++headIndex)
+        along -= Length(CurrentSegment());
     headProgressAlongCurrentSegment = static_cast<int>(along);
 
     Object& head = *dragonParts.front();
@@ -151,11 +160,14 @@ void Dragon::MoveHead() {
 }
 
 void Dragon::DestroyEverythingInDragonsWay() const {
-    for (const Object* part : dragonParts) GameController::instance->DestroyObjectsAround(part->Position(), DESTROY_RADIUS);
+    for (const Object* part : dragonParts)
+        GameController::instance->DestroyObjectsAround(part->Position(), DESTROY_RADIUS);
 }
 
 void Dragon::DestroyDragonIfOffscreen() {
-    const auto gone = [](const Object* part) { return GameCamera::IsFarOffScreen(part->Position(), GONE_BEYOND_VIEW); };
+    const auto gone = [](const Object* part) {
+        return GameCamera::IsFarOffScreen(part->Position(), GONE_BEYOND_VIEW);
+    };
     if (std::ranges::all_of(dragonParts, gone)) DestroyObject();
 }
 

@@ -46,7 +46,8 @@ public:
 
     static inline Handle<Dragon> instance;
 
-    std::vector<Vec2> path{{-102, 50}, {200, 50}, {-200, -150}, {200, -150}, {-200, 50}, {200, 150}};
+    std::vector<Vec2> path{{-102, 50},  {200, 50},  {-200, -150},
+                           {200, -150}, {-200, 50}, {200, 150}};
 
     /// Until its head is on the last stretch, a further drawing can be added to its path.
     bool CanTakeMorePath() const { return headIndex + 1 < path.size(); }

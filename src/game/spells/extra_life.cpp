@@ -32,12 +32,16 @@ void ExtraLife::AddFlames() {
     for (int i = 0; static_cast<float>(i) < GameCamera::width / FLAME_WIDTH + 1; ++i) {
         const float x = (static_cast<float>(i) - 0.5f) * FLAME_WIDTH;
         GetObject().AddChild(Prefabs().extraLifeFirePrefab, {x, BACK_ROW_Y});
-        GetObject().AddChild(Prefabs().extraLifeFirePrefab, {x, FRONT_ROW_Y}).Get<SpriteRenderer>()->SetLayer("Background", 10);
+        GetObject()
+            .AddChild(Prefabs().extraLifeFirePrefab, {x, FRONT_ROW_Y})
+            .Get<SpriteRenderer>()
+            ->SetLayer("Background", 10);
     }
 }
 
 void ExtraLife::OnFrame() {
-    if (Time::scale > 0 && soundCount++ % CRACKLE_PERIOD == CRACKLE_FRAME) PlaySound("extralife_fire");
+    if (Time::scale > 0 && soundCount++ % CRACKLE_PERIOD == CRACKLE_FRAME)
+        PlaySound("extralife_fire");
 }
 
 void ExtraLife::HideLava() {
@@ -48,7 +52,9 @@ void ExtraLife::StartLavaDisappearing() {
     if (std::exchange(disappearing, true)) return;
     SpellController::spellExtraLifeActive = false;
     // Not Reset: by then the flag may belong to a second cast.
-    Tween::MoveY(*this, GameCamera::worldCameraBottomLeft.y, SINK_SECONDS).OnComplete([this] { DestroyObject(); });
+    Tween::MoveY(*this, GameCamera::worldCameraBottomLeft.y, SINK_SECONDS).OnComplete([this] {
+        DestroyObject();
+    });
 }
 
 void ExtraLifeEnemyBurnAnim::OnStarted() {

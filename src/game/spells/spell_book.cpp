@@ -17,13 +17,24 @@ namespace {
 /// From the bottom right corner.
 constexpr Vec2 BOOK_PLACE{13, 0}, PAGE_PLACE{-20, 20};
 constexpr float ARRIVAL_SCALE = 0.3f;
-constexpr std::array BALL_COLORS{Color::Hex(0x199dcd), Color::Hex(0xaf7931), Color::Hex(0x8ad764), Color::Hex(0xad9c73),
-                                 Color::Hex(0xfdb54d), Color::Hex(0xedbad3), Color::Hex(0xfc3044), Color::Hex(0xfeda32),
-                                 WHITE, WHITE, WHITE, WHITE, WHITE};
+constexpr std::array BALL_COLORS{Color::Hex(0x199dcd),
+                                 Color::Hex(0xaf7931),
+                                 Color::Hex(0x8ad764),
+                                 Color::Hex(0xad9c73),
+                                 Color::Hex(0xfdb54d),
+                                 Color::Hex(0xedbad3),
+                                 Color::Hex(0xfc3044),
+                                 Color::Hex(0xfeda32),
+                                 WHITE,
+                                 WHITE,
+                                 WHITE,
+                                 WHITE,
+                                 WHITE};
 constexpr int REFRESH_PERIOD = 30, REFRESH_FRAME = 1;
 
 Vec2 BookCorner() {
-    return {GameCamera::worldCameraTopRight.x, GameCamera::worldCameraBottomLeft.y + SpellBook::bannerOffset.y};
+    return {GameCamera::worldCameraTopRight.x,
+            GameCamera::worldCameraBottomLeft.y + SpellBook::bannerOffset.y};
 }
 
 }  // namespace
@@ -60,12 +71,16 @@ void SpellBook::Close() {
 }
 
 void BallOfLight::Release(SPELL spell, Vec2 position) {
-    EffectController::instance->Create(Prefabs().ballOfLightPrefab, position).Get<BallOfLight>()->payloadSpell = spell;
+    EffectController::instance->Create(Prefabs().ballOfLightPrefab, position)
+        .Get<BallOfLight>()
+        ->payloadSpell = spell;
 }
 
 void BallOfLight::OnStarted() {
     Tween::Scale(*this, ARRIVAL_SCALE, TRAVEL_DURATION);
-    Tween::Move(*this, BookCorner() + PAGE_PLACE, TRAVEL_DURATION).OnComplete([this] { BallEndedMovement(); });
+    Tween::Move(*this, BookCorner() + PAGE_PLACE, TRAVEL_DURATION).OnComplete([this] {
+        BallEndedMovement();
+    });
 }
 
 void BallOfLight::OnFrame() {
@@ -94,7 +109,9 @@ void BoosterButton::OnPointerDown() {
 }
 
 void BoosterButton::ShowAmount() {
-    amountTextComponent->SetText(std::to_string(SpellController::GetSpellCount(spellType)), Prefabs().fontCharacterCoinScorePrefab, TextComponent::ALIGNMENT::LEFT);
+    amountTextComponent->SetText(std::to_string(SpellController::GetSpellCount(spellType)),
+                                 Prefabs().fontCharacterCoinScorePrefab,
+                                 TextComponent::ALIGNMENT::LEFT);
 }
 
 }  // namespace rune

@@ -4,21 +4,21 @@
 #include <climits>
 #include <stdexcept>
 
-#include "game/core/game_controller.h"
-#include "game/objects/enemy.h"
-#include "platform/core/log.h"
-#include "platform/storage/store.h"
-#include "recognition/util.h"
 #include "game/core/game_camera.h"
+#include "game/core/game_controller.h"
 #include "game/core/object_helper.h"
 #include "game/core/spawn_controller.h"
+#include "game/objects/enemy.h"
 #include "game/spells/dragon.h"
 #include "game/spells/extra_life.h"
 #include "game/spells/spell_book.h"
 #include "game/spells/timed_spells.h"
 #include "game/spells/turrets.h"
 #include "game/spells/unicorn_spell.h"
+#include "platform/core/log.h"
+#include "platform/storage/store.h"
 #include "player/sound_manager.h"
+#include "recognition/util.h"
 
 namespace rune {
 namespace {
@@ -108,7 +108,9 @@ void SpellController::OnStarted() {
     LoadSpellInventory();
     spellExtraLifeActive = spellDragonActive = spellSlowdownActive = false;
     if (SaveData::spellToDebug2 == SPELL::NONE) return;
-    Tween::After(*this, DEBUG_SPELL_DELAY, [] { SpawnController::SpawnBallOfLight(SaveData::spellToDebug2); }).Unscaled();
+    Tween::After(*this, DEBUG_SPELL_DELAY, [] {
+        SpawnController::SpawnBallOfLight(SaveData::spellToDebug2);
+    }).Unscaled();
 }
 
 void SpellController::TriggerSpellUsingInventory(SPELL spell) {
@@ -126,14 +128,19 @@ void SpellController::TriggerSpellWithoutUsingInventory(SPELL spell) {
             if (!SlowdownSpell::instance) PlaySound("slowdown");
             return CreateUnlessRunning<SlowdownSpell>(prefabs.spellSlowdownPrefab);
         case SPELL::LIFE:
-            if (!ExtraLife::instance || ExtraLife::instance->IsDisappearing()) Create(prefabs.extraLifeMainPrefab);
+            if (!ExtraLife::instance || ExtraLife::instance->IsDisappearing())
+                Create(prefabs.extraLifeMainPrefab);
             return;
         case SPELL::BOLT: return CastBolt();
         case SPELL::FROG: return CastFrog();
         case SPELL::TURRET: return CreateUnlessRunning<TurretsSpell>(prefabs.spellTurretPrefab);
-        case SPELL::FAST_FORWARD: return CreateUnlessRunning<FastForwardSpell>(prefabs.spellFastForwardPrefab);
-        case SPELL::SPIKE: return CreateUnlessRunning<ExplodingBalloonsSpell>(prefabs.spellExplodingBalloonsPrefab);
-        case SPELL::DRAGON: return CreateUnlessRunning<DragonVortex>(prefabs.spellDragonVortexPrefab);
+        case SPELL::FAST_FORWARD:
+            return CreateUnlessRunning<FastForwardSpell>(prefabs.spellFastForwardPrefab);
+        case SPELL::SPIKE:
+            return CreateUnlessRunning<ExplodingBalloonsSpell>(
+                prefabs.spellExplodingBalloonsPrefab);
+        case SPELL::DRAGON:
+            return CreateUnlessRunning<DragonVortex>(prefabs.spellDragonVortexPrefab);
         case SPELL::GUN_HAT: return CreateUnlessRunning<GunHatSpell>(prefabs.spellGunHatPrefab);
         case SPELL::UNICORN: return CreateUnlessRunning<UnicornSpell>(prefabs.spellUnicornPrefab);
         case SPELL::NONE: return;
@@ -142,7 +149,9 @@ void SpellController::TriggerSpellWithoutUsingInventory(SPELL spell) {
 
 void SpellController::SpawnDragon(std::span<const Vec2> shapePoints) {
     if (!Dragon::instance) {
-        Create(Prefabs().spellDragonPrefab).Get<Dragon>()->path.assign(shapePoints.begin(), shapePoints.end());
+        Create(Prefabs().spellDragonPrefab)
+            .Get<Dragon>()
+            ->path.assign(shapePoints.begin(), shapePoints.end());
     } else if (Dragon::instance->CanTakeMorePath()) {
         std::vector<Vec2>& path = Dragon::instance->path;
         for (const Vec2 point : shapePoints) {

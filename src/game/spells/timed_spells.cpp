@@ -13,7 +13,8 @@ constexpr float SLOW_SECONDS = 10, SLOW_FADE = 0.5f;
 constexpr float SLOW_SCALE = 0.25f;
 constexpr float SLOW_OVERLAY = 77.f / 255;
 
-constexpr Color ELECTRIC = Color::Hex(0x2ff3e9), RED = Color::Hex(0xff0000), YELLOW = Color::Hex(0xffeb04);
+constexpr Color ELECTRIC = Color::Hex(0x2ff3e9), RED = Color::Hex(0xff0000),
+                YELLOW = Color::Hex(0xffeb04);
 constexpr int BOLT_ROUNDS = 8;
 constexpr float BOLT_FLASH = 0.025f, BOLT_DIM = 0.55f, BOLT_DIM_FADE = 0.05f;
 
@@ -27,7 +28,9 @@ constexpr float SHOT_REACH = 16, SHOT_GONE_ABOVE_VIEW = 50;
 void SlowdownSpell::OnStarted() {
     RaiseFlag();
     // Both fades run on real time too, so that a pause cannot put the start after the end.
-    Tween::Fade(*overlay, SLOW_OVERLAY, SLOW_FADE).Unscaled().OnComplete([] { GameController::instance->SetRunningTimeScale(SLOW_SCALE); });
+    Tween::Fade(*overlay, SLOW_OVERLAY, SLOW_FADE).Unscaled().OnComplete([] {
+        GameController::instance->SetRunningTimeScale(SLOW_SCALE);
+    });
     Tween::After(*this, SLOW_SECONDS, [this] { FadeOutOverlay(); }).Unscaled();
 }
 
@@ -41,8 +44,10 @@ void BoltSpell::OnStarted() {
     Tween::Fade(*dim, BOLT_DIM, BOLT_DIM_FADE);
     Tween flashes = Tween::Sequence(*this).OnComplete([this] { Reset(); });
     for (int round = 1; round <= BOLT_ROUNDS; ++round) {
-        if (round == BOLT_ROUNDS) flashes.AppendCallback([this] { Tween::Fade(*dim, 0, BOLT_DIM_FADE); });
-        for (const Color color : {ELECTRIC, RED, WHITE}) flashes.Append(Tween::Tint(bolt, color, BOLT_FLASH));
+        if (round == BOLT_ROUNDS)
+            flashes.AppendCallback([this] { Tween::Fade(*dim, 0, BOLT_DIM_FADE); });
+        for (const Color color : {ELECTRIC, RED, WHITE})
+            flashes.Append(Tween::Tint(bolt, color, BOLT_FLASH));
     }
 }
 
@@ -71,11 +76,13 @@ void GunHatSpell::OnFrame() {
 
 void GunHatProjectile::OnStarted() {
     Tween flashes = Tween::Sequence(*this).SetLoops(Tween::FOREVER);
-    for (const Color color : {ELECTRIC, RED, WHITE, YELLOW}) flashes.Append(Tween::Tint(*Get<SpriteRenderer>(), color, SHOT_FLASH));
+    for (const Color color : {ELECTRIC, RED, WHITE, YELLOW})
+        flashes.Append(Tween::Tint(*Get<SpriteRenderer>(), color, SHOT_FLASH));
 }
 
 void GunHatProjectile::OnFrame() {
-    if (Position().y > GameCamera::worldCameraTopRight.y + SHOT_GONE_ABOVE_VIEW) return DestroyObject();
+    if (Position().y > GameCamera::worldCameraTopRight.y + SHOT_GONE_ABOVE_VIEW)
+        return DestroyObject();
     GetObject().Translate({0, SHOT_SPEED});
     if (!GameController::instance->ExplodeBalloonsAround(Position(), SHOT_REACH)) return;
     EffectController::instance->CreateBalloonExplosion(Position());

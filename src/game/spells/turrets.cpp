@@ -70,7 +70,8 @@ void Turret::SpawnPuff() const {
 
 void Turret::SpawnBomb() const {
     const Vec2 mirror{Facing(), 1};
-    Object& bomb = EffectController::instance->Create(Prefabs().turretBombPrefab, GetBombSpawnPosition());
+    Object& bomb =
+        EffectController::instance->Create(Prefabs().turretBombPrefab, GetBombSpawnPosition());
     bomb.localScale = mirror;
     auto& body = *bomb.Get<PhysicsEntity>();
     body.speed = (BOMB_SPEED + Vec2{Random::Value(), Random::Value()} * BOMB_SCATTER) * mirror;
@@ -88,7 +89,8 @@ void TurretBomb::OnFrame() {
     if (GameCamera::IsFarOffScreen(Position(), GONE_BEYOND_VIEW)) return DestroyObject();
     GameController& game = *GameController::instance;
     if (game.DestroyBalloonsAroundKillAll(Position(), BLAST_RADIUS)) return ExplodeBomb();
-    for (auto touched = game.CheckIfCollidesWithAnything(*Get<PhysicsEntity>()).size(); touched > 0; --touched) {
+    for (auto touched = game.CheckIfCollidesWithAnything(*Get<PhysicsEntity>()).size(); touched > 0;
+         --touched) {
         ExplodeBomb();
         game.DestroyObjectsAround(Position(), BLAST_RADIUS);
     }

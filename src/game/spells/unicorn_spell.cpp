@@ -16,7 +16,8 @@ namespace {
 constexpr int TUNE_PERIOD = 90;
 
 UnicornAnim* CreateUnicorn(float side, float y) {
-    Object& unicorn = EffectController::instance->Create(Prefabs().unicornPrefab, {side * GameCamera::worldCameraTopRight.x, y});
+    Object& unicorn = EffectController::instance->Create(
+        Prefabs().unicornPrefab, {side * GameCamera::worldCameraTopRight.x, y});
     unicorn.localScale.x = side;
     return unicorn.Get<UnicornAnim>();
 }
@@ -52,9 +53,11 @@ void UnicornSpell::OnFrame() {
 }
 
 bool UnicornSpell::IsAnyKnightTooLow() const {
-    return std::ranges::any_of(GameController::instance->fallingObjects, [this](const FallingObject* object) {
-        return object->Get<Enemy>() && !object->IsFalling() && object->Position().y < Position().y;
-    });
+    return std::ranges::any_of(GameController::instance->fallingObjects,
+                               [this](const FallingObject* object) {
+                                   return object->Get<Enemy>() && !object->IsFalling() &&
+                                          object->Position().y < Position().y;
+                               });
 }
 
 void UnicornSpell::HideUnicorns() {

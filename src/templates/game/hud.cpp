@@ -3,11 +3,15 @@
 #include "game/core/game_camera.h"
 #include "game/core/game_controller.h"
 #include "game/hud/coin_chest.h"
+#include "game/hud/combo.h"
 #include "game/hud/combo_helper.h"
+#include "game/hud/game_bottom_panel.h"
 #include "game/hud/ready_go.h"
+#include "game/hud/stars_indicator.h"
 #include "platform/ui/canvas.h"
 #include "templates/game/parts.h"
 #include "templates/kit.h"
+#include "templates/menus/ui_kit.h"
 #include "templates/registry.h"
 
 namespace rune {
@@ -44,22 +48,22 @@ void GoBanner(Object& object) {
         add("title/bar_gold", "title/bar_white", -44);
 }
 
-void ComboDisplay(Object& object) {
-    constexpr std::array COLORS{GOLD, Color::Hex(0xff9a4a), HALO, Color::Hex(0xb58cff),
-                                Color::Hex(0x5fe0ff)};
-    object.Add<ComboHelper>();
-    auto& animator = object.Add<Animator>();
-    Object& badge = object.AddChild("combo");
-    badge.opacity = 0;
-    auto& burst = AddPart(badge, "hud/combo", {0, 0});
-    AddLabel(badge, "Combo", {0, 12}, 16);
-    Text& count = AddLabel(badge, "", {0, -8}, 28);
+/// Pops up, floats a little and fades, with what each clip gives it to say.
+class Badge {
+public:
+    Badge(Object& object, std::string_view caption)
+        : animator(object.Add<Animator>()),
+          badge(object.AddChild("badge")),
+          burst(AddPart(badge, "hud/combo", {0, 0})),
+          words(AddLabel(badge, "", {0, caption.empty() ? 0 : -8}, caption.empty() ? 34 : 28)) {
+        badge.opacity = 0;
+        AddLabel(badge, caption, {0, 12}, 16);
+    }
 
-    for (int level = 2; level <= 9; ++level) {
+    void AddClip(const std::string& name, const std::string& text, Color color, int level) {
         const float size = 0.68f + 0.04f * static_cast<float>(level);
-        const Color color = COLORS[std::min<std::size_t>(level - 2, COLORS.size() - 1)];
-        animator.AddClip(fmt::format("Play{}", level), 0.95f)
-            .Event(0, [&count, level] { count.text = fmt::format("x{}", level); })
+        animator.AddClip(name, 0.95f)
+            .Event(0, [&words = words, text] { words.text = text; })
             .Tint(burst, {{0, WHITE}, {0.15f, color}})
             .Scale(badge,
                    {{0, 0.2f}, {0.22f, size, Ease::OutBack}, {0.75f, size}, {0.95f, size * 1.25f}})
@@ -67,6 +71,68 @@ void ComboDisplay(Object& object) {
             .Move(badge, {{0, {0, 0}}, {0.95f, {0, 16}, Ease::OutQuad}})
             .Opacity(badge, {{0.75f, 1}, {0.95f, 0}});
     }
+
+private:
+    Animator& animator;
+    Object& badge;
+    SpriteRenderer& burst;
+    Text& words;
+};
+
+void ComboDisplay(Object& object) {
+    constexpr std::array COLORS{GOLD, Color::Hex(0xff9a4a), HALO, Color::Hex(0xb58cff),
+                                Color::Hex(0x5fe0ff)};
+    object.Add<ComboHelper>();
+    Badge badge(object, "Combo");
+    for (int level = 2; level <= 9; ++level) {
+        badge.AddClip(fmt::format("Play{}", level), fmt::format("x{}", level),
+                      COLORS[std::min<std::size_t>(level - 2, COLORS.size() - 1)], level);
+    }
+}
+
+void TimeDisplay(Object& object) {
+    object.Add<ComboHelperTimeAttack>();
+    Badge badge(object, "");
+    for (int seconds = 2; seconds <= 9; ++seconds) {
+        badge.AddClip(fmt::format("Add{}", seconds), fmt::format("+{}s", seconds),
+                      Color::Hex(0x6fd04a), seconds);
+    }
+    badge.AddClip("Sub9", "-10s", Color::Hex(0xee4b52), 9);
+}
+
+void StarBar(Object& object) {
+    object.anchor = {0, 1};
+    object.size = {16, 130};
+    AddImage(object, "hud/star_bar", {0, 0}, object.size);
+    Object& inside = object.AddChild("inside");
+    inside.size = {16, 114};
+    auto& indicator = object.Add<StarsIndicator>();
+    indicator.slider = inside.Add<Slider>();
+    indicator.slider->vertical = true;
+    indicator.slider->interactable = false;
+    indicator.slider->fill = AddImage(inside, "hud/star_bar_fill", {0, 0}, {16, 16}).GetObject();
+
+    for (auto& animator : indicator.starAnimators) {
+        Object& mark = AddIcon(object, "hud/star_off", {0, 0}, 0.8f);
+        mark.anchor = {0.5f, 0};
+        Object& lit = AddIcon(mark, "hud/star_on", {0, 0}, 0);
+        animator = mark.Add<Animator>();
+        animator->AddClip("zoom", 0.5f)
+            .Scale(lit, {{0, 0}, {0.2f, 1.9f, Ease::OutQuad}, {0.5f, 1}});
+        animator->AddClip("lose", 0.3f).Scale(lit, {{0, 1}, {0.3f, 0, Ease::InBack}});
+    }
+}
+
+/// What a campaign level adds: the star bar, and the seconds left.
+void AddObjective(Object& root, Object& canvas, GameController& game) {
+    canvas.AddChild(StarBar, {14, -150});
+    const Vec2 corner = GameCamera::worldCameraTopRight;
+    AddLoop(AddPart(root, "hud/timer", corner + Vec2(-56, -68), "HUD"), "hud/timer", 8);
+    game.gameTimerText = AddCounter(root, corner + Vec2(-41, -69), "white", 0.52f);
+}
+
+Template Picture(std::string sprite, int order) {
+    return [=](Object& object) { AddSprite(object, sprite, "HUD", order); };
 }
 
 Text& AddRuleLabel(Object& canvas, float y) {
@@ -104,11 +170,50 @@ void AddHud(Object& root, GameController& game) {
     Object& canvas = root.AddChild("hud");
     canvas.Add<Canvas>().SetLayer("HUD", 10);
     canvas.AddChild(ComboDisplay);
-    game.comboCountText = AddRuleLabel(canvas, -58);
-    game.spellsLeftText = AddRuleLabel(canvas, -80);
+    canvas.AddChild(TimeDisplay);
+    if (Level::instance->HasStars()) AddObjective(root, canvas, game);
+    game.comboCountText = AddRuleLabel(canvas, -56);
+    game.spellsLeftText = AddRuleLabel(canvas, -56);
+}
+
+void BottomPanel(Object& object) {
+    AddSprite(object, "hud/clock_plate", "HUD", 1);
+    auto& panel = object.Add<GameBottomPanel>();
+    panel.digits = SpriteLibrary::Frames("digits/white/figures");
+    panel.bothDigits = object.AddChild("digits", {0, 14});
+    panel.bothDigits->localScale = Vec2(0.6f);
+    panel.leftDigit = AddPart(*panel.bothDigits, "", {-15, 0}, "HUD", 2);
+    panel.rightDigit = AddPart(*panel.bothDigits, "", {15, 0}, "HUD", 2);
+    for (auto [timer, x] : {std::pair{&panel.bigTimer, -47.f}, {&panel.smallTimer, 47.f}}) {
+        *timer = AddLoop(AddPart(object, "hud/timer", {x, 14}, "HUD", 2), "hud/timer", 8);
+        (*timer)->stopAnimationOnStart = true;
+    }
+    panel.smallTimer->GetObject().localScale = Vec2(0.75f);
+}
+
+void ComboBanner(Object& object) {
+    AddSprite(object, "", "HUD", 5);
+    auto& anim = object.Add<ComboAnim>();
+    anim.spawnAnim = Frames("hud/combo_spawn", 2);
+    anim.vanishAnim = Frames("hud/combo_vanish", 2) + AnimBase::Entries{{1, nullptr}};
+    object.Add<Combo>().number = AddCounter(object, {-12, 0}, "white", 0.8f);
+}
+
+void MissedSign(Object& object) {
+    object.SetActive(false);
+    AddSprite(object, "hud/missed", "HUD", 5);
+    object.Add<Missed>();
 }
 
 void RegisterHud(ObjectHelper& registry) {
+    registry.UIBottomBannerMiddle = Picture("hud/wall_middle", 0);
+    registry.UIBottomBannerEdge = Picture("hud/wall_edge", 0);
+    registry.UISpellLife = Picture(SpellArt(SPELL::LIFE, "icon"), 2);
+    registry.UISpellBolt = Picture(SpellArt(SPELL::BOLT, "icon"), 2);
+    registry.UISpellSlowdown = Picture(SpellArt(SPELL::SLOW, "icon"), 2);
+    registry.UIStarOn = Picture("hud/star_on", 2);
+    registry.UIStarOff = Picture("hud/star_off", 2);
+
     registry.fontCharacterBigScorePrefab = Character("Dim", 1);  // Balloons pass in front of it.
     registry.fontCharacterClockScorePrefab = Character("Background", 100);
     registry.fontCharacterCoinScorePrefab = Character("HUD", 2);

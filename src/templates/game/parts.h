@@ -34,9 +34,13 @@ Template Booster(SPELL spell);
 /// The name of a spell's "icon", "symbol" or "page".
 std::string SpellArt(SPELL spell, std::string_view picture);
 /// Makes `object` one of a theme's two turrets.
-void AddTurretParts(Object& object, const std::string& theme, bool onTheLeft, std::string_view layer);
+void AddTurretParts(Object& object, const std::string& theme, bool onTheLeft,
+                    std::string_view layer);
 
 void AddHud(Object& root, GameController& game);
+void BottomPanel(Object& object);
+void ComboBanner(Object& object);
+void MissedSign(Object& object);
 /// A counter in the "white" or the "gold" digits, which are 40 high at a scale of 1.
 TextComponent& AddCounter(Object& parent, Vec2 position, std::string_view digits, float scale);
 

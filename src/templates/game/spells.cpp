@@ -33,9 +33,15 @@ SpriteRenderer& AddVignette(Object& parent, Color color) {
 void Slowdown(Object& object) {
     object.Add<SlowdownSpell>().overlay = AddCover(object, Color::Hex(0x4a3a8f, 0), "Dim", 1);
     Object& clock = AddPart(object, "magic/clock", {0, 40}, "Dim", 3);
-    Tween::Rotate(AddPart(clock, "magic/clock_hand", {0, 0}, "Dim", 4), -360, 10).SetEase(Ease::Linear).Unscaled();
+    Tween::Rotate(AddPart(clock, "magic/clock_hand", {0, 0}, "Dim", 4), -360, 10)
+        .SetEase(Ease::Linear)
+        .Unscaled();
     clock.opacity = 0;
-    Tween::Sequence(clock).Append(Tween::Opacity(clock, 1, 0.5f)).AppendInterval(9.5f).Append(Tween::Opacity(clock, 0, 0.5f)).Unscaled();
+    Tween::Sequence(clock)
+        .Append(Tween::Opacity(clock, 1, 0.5f))
+        .AppendInterval(9.5f)
+        .Append(Tween::Opacity(clock, 0, 0.5f))
+        .Unscaled();
 }
 
 void Bolt(Object& object) {
@@ -46,7 +52,8 @@ void Bolt(Object& object) {
 void FastForward(Object& object) {
     object.Add<FastForwardSpell>();
     AddVignette(object, GOLD.WithAlpha(0.45f));
-    auto& streaks = object.AddChild("streaks", {0, GameCamera::worldCameraTopRight.y + 40}).Add<ParticleSystem>();
+    auto& streaks = object.AddChild("streaks", {0, GameCamera::worldCameraTopRight.y + 40})
+                        .Add<ParticleSystem>();
     streaks.sprites = SpriteLibrary::Frames("effect/streak");
     streaks.SetLayer("Dim", 3);
     streaks.area = {GameCamera::width, 0};
@@ -60,7 +67,8 @@ void FastForward(Object& object) {
 
 void ExplodingBalloons(Object& object) {
     object.Add<ExplodingBalloonsSpell>();
-    Tween::Fade(AddVignette(object, Color::Hex(0xff5a2a, 0.2f)), 0.6f, 0.45f).SetLoops(Tween::FOREVER, LoopType::Yoyo);
+    Tween::Fade(AddVignette(object, Color::Hex(0xff5a2a, 0.2f)), 0.6f, 0.45f)
+        .SetLoops(Tween::FOREVER, LoopType::Yoyo);
 }
 
 void Fireball(Object& object) {
@@ -73,7 +81,8 @@ void Fireball(Object& object) {
 
 void Lava(Object& object) {
     // Its surface, 96 above its pivot, just covers the feet of the front flames.
-    object.Add<ExtraLife>().overlay = AddPart(object, "fire/lava", {0, -116}, "Background", 11).GetObject();
+    object.Add<ExtraLife>().overlay =
+        AddPart(object, "fire/lava", {0, -116}, "Background", 11).GetObject();
 }
 
 void LavaFlame(Object& object) {
@@ -124,7 +133,8 @@ void Vortex(Object& object) {
     vortex.rightClouds = AddPart(object, "dragon/clouds", {0, 0}, "Background", 21);
     vortex.rightClouds->flipX = true;
 
-    Object& eye = AddPart(*vortex.vortexSpriteRenderers.back(), "effect/coin_vanish", {0, 0}, "Background", 22);
+    Object& eye = AddPart(*vortex.vortexSpriteRenderers.back(), "effect/coin_vanish", {0, 0},
+                          "Background", 22);
     eye.Add<DragonVortexAnim>().genericAnim = Frames("effect/coin_vanish", 6);
 }
 
@@ -187,12 +197,15 @@ std::string SpellArt(SPELL spell, std::string_view picture) {
     return "spell/" + Lowercase(NameOf(spell)) + "/" + std::string(picture);
 }
 
-void AddTurretParts(Object& object, const std::string& theme, bool onTheLeft, std::string_view layer) {
+void AddTurretParts(Object& object, const std::string& theme, bool onTheLeft,
+                    std::string_view layer) {
     auto& turret = object.Add<Turret>();
     turret.location = onTheLeft ? Turret::LOCATION::LEFT : Turret::LOCATION::RIGHT;
     object.localScale.x = onTheLeft ? 1 : -1;
 
-    auto& gun = AddPart(object, "cannon/" + theme + "/idle", {0, 0}, layer).GetObject().Add<TurretGunAnim>();
+    auto& gun = AddPart(object, "cannon/" + theme + "/idle", {0, 0}, layer)
+                    .GetObject()
+                    .Add<TurretGunAnim>();
     gun.idleAnim = Frames("cannon/" + theme + "/idle");
     gun.fireAnim = Frames("cannon/" + theme + "/fire");
     turret.turretGunAnimController = gun;

@@ -1,0 +1,263 @@
+#include "game/objects/balloon.h"
+#include "game/objects/cannon.h"
+#include "game/objects/princess.h"
+#include "game/wizard/wizard.h"
+#include "game/wizard/wizard_balloons.h"
+#include "platform/scene/scene.h"
+#include "recognition/shape_recognition.h"
+#include "support/game_test.h"
+#include "templates/game/knights.h"
+
+namespace rune {
+namespace {
+
+using Rune = BALLOON_SHAPE;
+
+struct CastMember {
+    const char* name;
+    ELEMENT element;
+    int drawings, kills, coins;
+    /// Left alone, it costs the run or a point of wall.
+    bool landsDeadly;
+};
+
+void PrintTo(const CastMember& member, std::ostream* out) {
+    *out << member.name;
+}
+
+// A knight is worth 3 coins in classic.
+constexpr CastMember CAST[]{
+    {"regular", ELEMENT::REGULAR, 1, 1, 3, true},
+    {"golden", ELEMENT::GOLDEN, 1, 1, 3, true},
+    {"dark", ELEMENT::DARK, 1, 1, 3, true},
+    {"thief", ELEMENT::THIEF, 1, 1, 3, true},
+    {"rainbow", ELEMENT::RAINBOW, 1, 1, 3, true},
+    {"hostage", ELEMENT::HOSTAGE_KNIGHT, 1, 1, 3, true},
+    {"bellows", ELEMENT::BELLOWS, 6, 1, 3, true},
+    {"spawner", ELEMENT::SPAWNER, 1, 1, 3, true},
+    {"continuous", ELEMENT::CONTINUOUS_SPAWNER, 1, 1, 3, true},
+    {"king", ELEMENT::KING, 25, 1, 80, true},
+    {"projectile", ELEMENT::PROJECTILE, 1, 0, 0, true},
+    {"chest", ELEMENT::CHEST, 5, 0, 25, false},
+    {"barrel", ELEMENT::EXPLODING_BARREL, 1, 0, 0, false},
+    {"vial", ELEMENT::VIAL, 5, 0, 0, false},
+    {"fairy", ELEMENT::FAIRY, 1, 0, 0, false},
+    {"spike", ELEMENT::SPIKE, 1, 0, 0, false},
+};
+
+class Cast : public GameTest {
+protected:
+    Cast() { SaveData::spellToDebug = SPELL::FROG; }  // So that a vial has something to carry.
+    ~Cast() override { SaveData::spellToDebug = SPELL::NONE; }
+
+    /// Draws what it shows until it shows no more. Returns how many drawings that took.
+    int Beat(const Handle<FallingObject>& object) {
+        int drawings = 0;
+        for (int idle = 0; object && idle < 300; ++idle) {
+            const std::vector<Rune> runes = object->ShownRunes();
+            if (runes.empty()) {
+                driver.Wait(1);
+                continue;
+            }
+            Draw(ShapeRecognition::GetShapeFromBalloonShape(runes.front()));
+            ++drawings;
+            idle = 0;
+        }
+        return drawings;
+    }
+
+    /// Starts the empty level again, with a rule of its own.
+    void StartWith(const std::function<void(Level&)>& rule) {
+        rule(StartEmptyLevel());
+        Scene::Load("game");
+        driver.Wait(200);
+    }
+
+    static void MakeCastle(Level& level) {
+        level.levelObjective = Level::OBJECTIVE::CASTLE_DAMAGE_X_HITS;
+        level.instantDeath = false;
+        level.castleWall = 9;
+        level.levelTime = 5;
+    }
+};
+
+class EachOfTheCast : public Cast, public testing::WithParamInterface<CastMember> {};
+
+TEST_P(EachOfTheCast, IsBeatenByDrawingWhatItShows) {
+    StartEmptyLevel();
+    const bool bringsItsOwn = GetParam().element == ELEMENT::VIAL;
+    const auto object = bringsItsOwn ? Spawn(ELEMENT::VIAL, {}, {0, 200})
+                                     : Spawn(GetParam().element, {Rune::V}, {0, 200});
+    ASSERT_TRUE(object);
+    const int drawings = Beat(object);
+    driver.Wait(240);
+
+    // Several of the king's balloons may share a rune.
+    EXPECT_LE(drawings, GetParam().drawings);
+    EXPECT_GE(drawings, GetParam().element == ELEMENT::KING ? 5 : GetParam().drawings);
+    EXPECT_EQ(GameController::killCount, GetParam().kills);
+    EXPECT_EQ(GameController::coinCount, GetParam().coins);
+    Run({"expect gameOver == 0", "until elements == 0 300"});
+}
+
+TEST_P(EachOfTheCast, LeftAloneEndsTheRunOrCostsWallOnlyIfItIsDeadly) {
+    StartEmptyLevel();
+    Spawn(GetParam().element, {Rune::V}, {100, -150});
+    driver.Wait(300);
+    EXPECT_EQ(GameController::IsGameOver(), GetParam().landsDeadly);
+
+    StartWith(MakeCastle);
+    Spawn(GetParam().element, {Rune::V}, {100, -150});
+    driver.Wait(300);
+    EXPECT_FALSE(GameController::IsGameOver());
+    EXPECT_EQ(GameController::castleWall < 9, GetParam().landsDeadly);
+    EXPECT_EQ(GameController::killCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EachOfTheCast, testing::ValuesIn(CAST),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(Cast, BarrelsGoOffInAChainAmongKnights) {
+    StartEmptyLevel();
+    Spawn(ELEMENT::REGULAR, {Rune::Z}, {-100, 200});
+    Spawn(ELEMENT::EXPLODING_BARREL, {Rune::V}, {-100, 100});
+    Spawn(ELEMENT::EXPLODING_BARREL, {Rune::Z}, {20, 100});
+    Spawn(ELEMENT::REGULAR, {Rune::Z}, {140, 100});
+    Draw(SHAPE::V);
+    EXPECT_GE(GameController::killCount, 2);
+    Run({"until elements == 0 200", "expect gameOver == 0"});
+}
+
+TEST_F(Cast, ABombSparesTheRunOnlyIfItHitsSomething) {
+    StartEmptyLevel();
+    Spawn(ELEMENT::BOMB_TRAP_VERT, {Rune::V}, {0, 200});
+    Draw(SHAPE::V);
+    Run({"until gameOver > 0 200"});
+
+    StartEmptyLevel();
+    Spawn(ELEMENT::REGULAR, {Rune::Z}, {0, 100});
+    Spawn(ELEMENT::BOMB_TRAP_VERT, {Rune::V}, {0, 200});
+    Draw(SHAPE::V);
+    Run({"until elements == 0 200", "expect killCount == 2", "expect gameOver == 0"});
+
+    Spawn(ELEMENT::BOMB_TRAP, {Rune::V});
+    Run({"until elements == 0 900", "expect gameOver == 0"});
+}
+
+TEST_F(Cast, AChainedPrincessFallsWhenABombTakesHerKnight) {
+    StartEmptyLevel();
+    Spawn(ELEMENT::HOSTAGE_KNIGHT, {Rune::Z, Rune::Z, Rune::Z, Rune::Z}, {0, 100});
+    EXPECT_EQ(Scene::Find("princess")->Get<Princess>()->ShownRunes().size(), 3);
+    Spawn(ELEMENT::BOMB_TRAP_VERT, {Rune::V}, {0, 200});
+    Draw(SHAPE::V);
+    Run({"until dead == 1 300", "expect levelFailed == 1"});
+}
+
+TEST_F(Cast, ABeatenKnightScoresOnlyOnce) {
+    StartEmptyLevel();
+    Spawn(ELEMENT::RAINBOW, {Rune::V, Rune::Z}, {0, 200});
+    Spawn(ELEMENT::BELLOWS, {}, {100, 200});
+    for (int i = 0; i < 9; ++i) {
+        GameController::instance->RegisterDrawing(SHAPE::V);
+        GameController::instance->RegisterDrawing(SHAPE::VERT_LINE);
+        driver.Wait(5);
+    }
+    EXPECT_EQ(GameController::killCount, 2);
+}
+
+TEST_F(Cast, ASausageIsDrawnFromTheBottomAndAWrongRuneProvokesItsSpawner) {
+    StartEmptyLevel();
+    Level::SpawnElement info{.spawnSpeed = 0.2f, .lane = LANE::LANE2, .element = ELEMENT::SPAWNER};
+    info.balloonsDefs = {{.type = BALLOON_TYPE::SAUSAGE, .extraBalloons = {Rune::Z, Rune::V}}};
+    info.secondBalloonsDefs = info.thirdBalloonsDefs = {{.shape = Rune::LOOP}};
+    Spawn(info, {0, 100});
+    Run({"wait 160", "draw Z", "wait 40", "expect elements == 3", "draw V", "expect killCount == 0",
+         "draw Z", "expect killCount == 1"});
+
+    Run({"level zen", "expect count:projectile == 0"});
+}
+
+TEST_F(Cast, TheThiefStealsNoMoreThanThereIs) {
+    StartEmptyLevel();
+    GameController::coinCount = 4;
+    Spawn(ELEMENT::THIEF, {Rune::V}, {0, 250});
+    Run({"wait 70", "expect coinCount == 1", "wait 150", "expect coinCount == 0"});
+}
+
+TEST_F(Cast, TheSpyCatchesTheWizardButNotDuringAPause) {
+    StartEmptyLevel();
+    Spawn(ELEMENT::SPY, {Rune::V});
+    Run({"wait 200", "draw V", "expect killCount == 1", "until elements == 0 200"});
+    Spawn(ELEMENT::SPY, {Rune::V});
+    Run({"wait 200", "tap pause", "wait 900", "tap continue", "expect dead == 0",
+         "until dead == 1 400"});
+}
+
+TEST_F(Cast, TheCatcherMustBeUnderAFallingPrincess) {
+    StartWith([](Level& level) { level.magicCarpetCatcher = true; });
+    Spawn(ELEMENT::PRINCESS, {}, {100, 150});
+    Run({"draw ARROW_RIGHT", "draw ARROW_RIGHT", "until elements == 0 500",
+         "expect gameOver == 0"});
+    Spawn(ELEMENT::PRINCESS, {}, {0, 150});
+    Run({"until dead == 1 500"});
+}
+
+TEST_F(Cast, AWizardOnACarpetDiesOfATouchUnlessHeSteersClear) {
+    StartWith([](Level& level) {
+        level.magicCarpet = true;
+        level.mcHeight = Level::MC_HEIGHT::HIGH;
+    });
+    Spawn(ELEMENT::REGULAR, {Rune::V}, {0, 200});
+    Run({"draw ARROW_LEFT", "wait 150", "expect dead == 0", "draw V"});
+    Spawn(ELEMENT::REGULAR, {Rune::V}, {-100, 200});
+    Run({"until dead == 1 150"});
+}
+
+TEST_F(Cast, OnlyTheCannonPopsIron) {
+    StartWith([](Level& level) { level.cannon = true; });
+    Run({"draw DELTA", "draw DELTA", "wait 30"});
+    EXPECT_EQ(GameController::instance->cannonObject->Get<Cannon>()->currentLane,
+              Cannon::LANE::TOP);
+    Spawn(ELEMENT::REGULAR, {Rune::INDESTRUCTIBLE}, {0, 147});
+    Run({"draw HORIZ_LINE", "until killCount == 1 40"});
+}
+
+TEST_F(Cast, LimitedAndPairedSpellsRefuseDrawings) {
+    StartWith([](Level& level) {
+        level.limitedSpells = true;
+        level.limitedSpellsAmount = 1;
+    });
+    Spawn(ELEMENT::REGULAR, {Rune::V});
+    Run({"draw Z", "draw V", "expect killCount == 0"});
+
+    StartWith([](Level& level) { level.twoSpells = true; });
+    const SHAPE shown = GameController::instance->twoSpellsLeftShape;
+    Spawn(ELEMENT::REGULAR, {Rune::Z});
+    Spawn(ELEMENT::REGULAR, {ShapeRecognition::GetBalloonShapeFromShape(shown)});
+    Draw(SHAPE::Z);
+    Draw(shown);
+    EXPECT_EQ(GameController::killCount, 1);
+    EXPECT_NE(GameController::instance->twoSpellsLeftShape, shown);
+}
+
+TEST_F(Cast, TheWizardDiesWithTheLastOfHisOwnBalloons) {
+    StartWith([](Level& level) { level.balloonWizard = true; });
+    const auto& own = *GameController::instance->wizardBalloonsObject->Get<WizardBalloons>();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(GameController::IsGameOver());
+        Draw(own.selectedShapes.front());
+    }
+    Run({"expect dead == 1", "expect levelFailed == 1"});
+}
+
+TEST_F(Cast, AKnightOfPartsMovesAsOneAndLeavesNoCoins) {
+    StartEmptyLevel();
+    auto& knight = *Instantiate(ComponentKnight, GameController::Root(), {0, 100}).Get<Enemy>();
+    knight.SetupBalloonsWithDefList(std::vector<BALLOON_DEF>{{.shape = Rune::V}}, 60);
+    Draw(SHAPE::V);
+    EXPECT_EQ(knight.GetObject().Find("purse")->Get<AnimBase>()->GetCurrentAnimId(), ANIM_ID::POP);
+    Run({"until elements == 0 200", "expect killCount == 1", "expect coinCount == 0"});
+}
+
+}  // namespace
+}  // namespace rune

@@ -1,0 +1,191 @@
+#include "game/core/object_helper.h"
+#include "game/objects/enemy.h"
+#include "game/spells/spell_controller.h"
+#include "platform/core/time.h"
+#include "platform/scene/scene.h"
+#include "support/game_test.h"
+#include "templates/game/parts.h"
+
+namespace rune {
+namespace {
+
+using Rune = BALLOON_SHAPE;
+using Spells = SpellController;
+
+struct SpellCase {
+    SPELL spell;
+    ELEMENT bubble;
+    /// Null for the spells that are over at once.
+    const bool* flag;
+    /// Of real time until the flag is down again; 0 if it waits for a knight.
+    float seconds;
+    /// Of one knight that hangs in view, a second after the cast.
+    int kills;
+};
+
+void PrintTo(const SpellCase& spell, std::ostream* out) {
+    *out << NameOf(spell.spell);
+}
+
+const SpellCase SPELLS[]{
+    {SPELL::SLOW, ELEMENT::FLOATING_SPELL_SLOWDOWN, &Spells::spellSlowdownActive, 10.5f, 0},
+    {SPELL::BOLT, ELEMENT::FLOATING_SPELL_BOLT, nullptr, 0, 1},
+    {SPELL::LIFE, ELEMENT::FLOATING_SPELL_EXTRALIFE, &Spells::spellExtraLifeActive, 0, 0},
+    {SPELL::TURRET, ELEMENT::FLOATING_SPELL_TURRET, &Spells::spellTurrets, 16, 0},
+    {SPELL::FROG, ELEMENT::FLOATING_SPELL_FROG, nullptr, 0, 0},
+    {SPELL::FAST_FORWARD, ELEMENT::FLOATING_SPELL_FAST_FORWARD, &Spells::spellFastForward, 3, 1},
+    {SPELL::SPIKE, ELEMENT::FLOATING_SPELL_SPIKE, &Spells::spellExplodingBalloons, 15, 1},
+    {SPELL::DRAGON, ELEMENT::FLOATING_SPELL_DRAGON, &Spells::spellDragonActive, 20.5f, 0},
+    {SPELL::GUN_HAT, ELEMENT::FLOATING_SPELL_GUN_HAT, &Spells::spellGunHat, 15, 0},
+    {SPELL::UNICORN, ELEMENT::FLOATING_SPELL_UNICORN, &Spells::spellUnicorn, 0, 4},
+};
+
+class Spell : public GameTest {
+protected:
+    ~Spell() override { Spells::currentSpell = SPELL::NONE; }
+
+    void Cast(SPELL spell, int thenWait) {
+        Spells::TriggerSpellWithoutUsingInventory(spell);
+        driver.Wait(thenWait);
+    }
+    Handle<FallingObject> HoveringKnight(Vec2 position) {
+        return Spawn(
+            {.spawnSpeed = 0, .element = ELEMENT::REGULAR, .balloonsDefs = {{.shape = Rune::S}}},
+            position);
+    }
+    void CollectFairyAndDie() {
+        Spawn(ELEMENT::FAIRY, {Rune::V});
+        driver.Wait(150);
+        Draw(SHAPE::V);
+        Spawn(ELEMENT::REGULAR, {Rune::Z}, {100, -190});
+        Run({"until buttons has use_fairy 900", "wait 30"});
+    }
+};
+
+class EachSpell : public Spell, public testing::WithParamInterface<SpellCase> {};
+
+TEST_P(EachSpell, IsCastFromABubbleOrFromTheBookAndLastsItsTime) {
+    const auto [spell, bubble, flag, seconds, kills] = GetParam();
+    for (const bool fromBook : {false, true}) {
+        StartEmptyLevel();
+        const auto knight = HoveringKnight({100, 120});
+        Draw(Spells::GetShapeOfSpell(spell));  // With neither, nothing comes of it.
+        fromBook ? SpawnController::SpawnBallOfLight(spell) : void(Spawn(bubble, {}));
+        driver.Wait(100);
+        ASSERT_FALSE(flag && *flag);
+
+        Draw(Spells::GetShapeOfSpell(spell));
+        const int castAt = Time::FrameCount();
+        driver.Wait(100);
+        EXPECT_EQ(GameController::killCount, kills);
+        EXPECT_EQ(Spells::currentSpell, SPELL::NONE);
+        EXPECT_EQ(knight && knight->Get<Enemy>()->isFrog, spell == SPELL::FROG);
+        EXPECT_EQ(Time::scale, spell == SPELL::SLOW ? 0.25f : 1);
+        if (!flag) continue;
+
+        EXPECT_TRUE(*flag);
+        if (seconds == 0)
+            Spawn(ELEMENT::REGULAR, {Rune::S}, {100, spell == SPELL::LIFE ? -190 : 20});
+        while (*flag && Time::FrameCount() < castAt + 1500) driver.Wait(1);
+        EXPECT_FALSE(*flag || GameController::IsGameOver());
+        EXPECT_TRUE(seconds == 0 ||
+                    std::abs(static_cast<float>(Time::FrameCount() - castAt) - seconds * 60) < 4);
+        EXPECT_EQ(Time::scale, 1);
+    }
+}
+
+TEST_P(EachSpell, CutShortOverAFullScreenLeavesTheNextGameClean) {
+    SaveData::spellToDebug = SPELL::FROG;
+    for (const std::string ending : {"restart", "quit", "death"}) {
+        StartEmptyLevel();
+        const int objects = Scene::ObjectCount();
+        for (int i = static_cast<int>(ELEMENT::REGULAR); i <= static_cast<int>(ELEMENT::FAIRY);
+             ++i) {
+            Spawn(static_cast<ELEMENT>(i), {Rune::S}, {i % 3 * 100 - 100, 60 + i * 4});
+        }
+        Cast(GetParam().spell, 40);
+        Run({"stroke -150,100 -50,150 50,100 150,150", "wait 10"});
+        if (ending == "death" || GameController::IsGameOver()) {  // Some spells drop the bombs.
+            GameController::KillWizard();
+            driver.Wait(60);
+        } else {
+            Run({"tap pause", "wait 20", "tap " + ending, "until wiping == 0 400"});
+        }
+
+        Spells::currentSpell = SPELL::NONE;
+        StartEmptyLevel();
+        for (const SpellCase& any : SPELLS) EXPECT_FALSE(any.flag && *any.flag) << ending;
+        EXPECT_EQ(Time::scale, 1);
+        EXPECT_NEAR(Scene::ObjectCount(), objects, 3) << ending;
+    }
+    SaveData::spellToDebug = SPELL::NONE;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EachSpell, testing::ValuesIn(SPELLS),
+                         [](const auto& test) { return std::string(NameOf(test.param.spell)); });
+
+TEST_F(Spell, APauseWinsOverTheSlowDown) {
+    StartEmptyLevel();
+    Cast(SPELL::SLOW, 5);
+    Run({"tap pause", "wait 60", "expect timeScale == 0", "tap continue",
+         "expect timeScale == 0.25", "tap pause", "wait 700", "expect timeScale == 0",
+         "tap continue", "expect timeScale == 1"});
+}
+
+TEST_F(Spell, TheDragonTheTurretsAndTheHatAllKill) {
+    StartEmptyLevel();
+    Cast(SPELL::DRAGON, 40);
+    HoveringKnight({100, 0});
+    Run({"stroke -100,0 -50,0 0,0", "until killCount == 2 60", "until count:dragon == 0 200"});
+
+    StartEmptyLevel();
+    HoveringKnight({60, -30});
+    Cast(SPELL::TURRET, 0);
+    Run({"until killCount > 0 400"});
+
+    StartEmptyLevel();
+    HoveringKnight({100, 100});
+    Cast(SPELL::GUN_HAT, 90);
+    Run({"draw ARROW_RIGHT", "until killCount == 1 200"});
+}
+
+TEST_F(Spell, TheGunHatGroundsACarpetLevelForThatRunOnly) {
+    StartEmptyLevel("low_flying").levelTime = 9;
+    Cast(SPELL::GUN_HAT, 17 * 60);
+    EXPECT_FALSE(GameController::magicCarpet);
+    Run({"tap pause", "wait 20", "tap restart", "until wiping == 0 400",
+         "expect count:carpet == 1"});
+}
+
+TEST_F(Spell, TheEggClearsTheScreenAndABoosterAddsToTheStock) {
+    StartEmptyLevel();
+    HoveringKnight({0, 100});
+    Instantiate(DragonEgg, GameController::Root());
+    Instantiate(Booster(SPELL::LIFE), GameController::Root());
+    Run({"wait 1", "tap 0,0", "until elements == 0 60"});
+    EXPECT_EQ(Spells::GetSpellCount(SPELL::LIFE), 1);
+    EXPECT_THROW(Spells::GetSpellCount(SPELL::FROG), std::out_of_range);
+}
+
+TEST_F(Spell, TheFairyRevivesTheWizardOnce) {
+    StartEmptyLevel();
+    CollectFairyAndDie();
+    Run({"tap use_fairy", "tap 0,-146", "until gameOver == 0 600", "expect levelFailed == 0",
+         "expect dead == 0", "expect timeScale == 1", "expect elements == 0", "wait 300",
+         "expect screen == game"});
+    Spawn(ELEMENT::REGULAR, {Rune::V});
+    Run({"draw V", "expect killCount == 1"});
+    Spawn(ELEMENT::REGULAR, {Rune::Z}, {100, -190});
+    Run({"until popup == GAME_OVER 900"});
+}
+
+TEST_F(Spell, DecliningTheFairyEndsTheGameOnce) {
+    StartEmptyLevel();
+    CollectFairyAndDie();
+    GameController::coinCount = 7;
+    Run({"tap no_fairy", "tap 0,-82", "tap 0,-146", "until popup == GAME_OVER 600", "wait 400",
+         "expect coins == 7"});
+}
+
+}  // namespace
+}  // namespace rune
