@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/backgrounds/background_clocktower.h"
 #include "game/backgrounds/decorations.h"
 #include "game/core/game_controller.h"
