@@ -21,7 +21,8 @@ std::vector<std::string_view> ColumnOf(const PellmarEditor::Level& file, int x) 
     return names;
 }
 
-const PellmarEditor::PropertyValue& Required(const PellmarEditor::Level& file, std::string_view name) {
+const PellmarEditor::PropertyValue& Required(const PellmarEditor::Level& file,
+                                             std::string_view name) {
     if (const auto* value = file.Property(name)) return *value;
     throw FormatError(fmt::format("the property \"{}\" is missing", name));
 }
@@ -31,7 +32,8 @@ void DebugSets(std::string_view kind, const GroupDistribution& sets) {
         Log("{} set, probability {}", kind, entry.probability);
         for (const GROUP_DEF::Slot& slot : entry.value->elements) {
             std::string shapes;
-            for (const BALLOON_DEF& balloon : slot) shapes += fmt::format(" {}", NameOf(balloon.shape));
+            for (const BALLOON_DEF& balloon : slot)
+                shapes += fmt::format(" {}", NameOf(balloon.shape));
             Log("  slot:{}", shapes);
         }
     }
@@ -40,7 +42,9 @@ void DebugSets(std::string_view kind, const GroupDistribution& sets) {
 }  // namespace
 
 std::string_view NameOf(LevelSettings::OBJECTIVE objective) {
-    constexpr std::string_view NAMES[] = {"KILL_X_ENEMIES", "SURVIVE_X_TIME", "CASTLE_DAMAGE_X_HITS", "CLASSIC_MODE", "GET_X_COMBOS", "TIME_ATTACK_MODE"};
+    constexpr std::string_view NAMES[] = {"KILL_X_ENEMIES",       "SURVIVE_X_TIME",
+                                          "CASTLE_DAMAGE_X_HITS", "CLASSIC_MODE",
+                                          "GET_X_COMBOS",         "TIME_ATTACK_MODE"};
     return NAMES[static_cast<int>(objective)];
 }
 

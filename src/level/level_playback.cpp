@@ -15,7 +15,8 @@ constexpr int VIAL_GAP = 40;
 constexpr float RAMP_LIMIT = 1e9f;
 
 float Ramp(const Curve& curve, float position, int start, int end) {
-    const float value = Lerp(static_cast<float>(start), static_cast<float>(end), curve.Evaluate(position));
+    const float value =
+        Lerp(static_cast<float>(start), static_cast<float>(end), curve.Evaluate(position));
     return std::clamp(value, -RAMP_LIMIT, RAMP_LIMIT);
 }
 
@@ -29,7 +30,8 @@ bool IsHeldBack(const LevelKeyframe& keyframe) {
         case ELEMENT::DARK: return within(ELITE_GAP, SpawnCounters::lastDark);
         case ELEMENT::THIEF:
         case ELEMENT::THIEF2: return within(TREAT_GAP, SpawnCounters::lastThief);
-        case ELEMENT::FLOATING_SPELL_RANDOM: return noSpell() || within(TREAT_GAP, SpawnCounters::lastSpell);
+        case ELEMENT::FLOATING_SPELL_RANDOM:
+            return noSpell() || within(TREAT_GAP, SpawnCounters::lastSpell);
         case ELEMENT::VIAL: return noSpell() || within(VIAL_GAP, SpawnCounters::lastVial);
         case ELEMENT::CHEST: return within(TREAT_GAP, SpawnCounters::lastChest);
         case ELEMENT::FAIRY: return RunState::fairiesCollected > 0;
@@ -46,16 +48,21 @@ std::vector<BALLOON_DEF> OneOfEachSlot(const GROUP_DEF& set) {
 Level::SpawnElement DrawElement(const LevelKeyframe& keyframe) {
     using Tile = Tiles::Element;
     const Tile& tile = *Tiles::FindElement(keyframe.thingsToSpawnDistribution.GetRandomValue());
-    Level::SpawnElement info{.spawnSpeed = keyframe.speedMultiplier, .lane = keyframe.lane, .element = tile.spawnedAs};
-    if (!keyframe.lanesDistribution.IsEmpty()) info.lane = keyframe.lanesDistribution.GetRandomValue();
+    Level::SpawnElement info{
+        .spawnSpeed = keyframe.speedMultiplier, .lane = keyframe.lane, .element = tile.spawnedAs};
+    if (!keyframe.lanesDistribution.IsEmpty())
+        info.lane = keyframe.lanesDistribution.GetRandomValue();
     if (!keyframe.speedMultiplierDistribution.IsEmpty()) {
         info.spawnSpeed = keyframe.speedMultiplierDistribution.GetRandomValue();
     }
     if (tile.sets & Tile::PRIMARY) {
-        info.balloonsDefs = tile.sets & Tile::UNIQUE ? Level::GetUniqueBalloonsForElement(keyframe) : Level::GetBalloonsForElement(keyframe);
+        info.balloonsDefs = tile.sets & Tile::UNIQUE ? Level::GetUniqueBalloonsForElement(keyframe)
+                                                     : Level::GetBalloonsForElement(keyframe);
     }
-    if (tile.sets & Tile::SECONDARY) info.secondBalloonsDefs = Level::GetSecondaryBalloonsForElement(keyframe);
-    if (tile.sets & Tile::TERTIARY) info.thirdBalloonsDefs = Level::GetTertiaryBalloonsForElement(keyframe);
+    if (tile.sets & Tile::SECONDARY)
+        info.secondBalloonsDefs = Level::GetSecondaryBalloonsForElement(keyframe);
+    if (tile.sets & Tile::TERTIARY)
+        info.thirdBalloonsDefs = Level::GetTertiaryBalloonsForElement(keyframe);
     return info;
 }
 
@@ -63,18 +70,21 @@ Level::SpawnElement DrawElement(const LevelKeyframe& keyframe) {
 
 float Level::RampPosition() const {
     const float position = levelObjective == OBJECTIVE::CLASSIC_MODE
-        ? static_cast<float>(RunState::totalElementsSpawned) / static_cast<float>(classicModeElementsSpawnRange)
-        : (Seconds() - RunState::timeLeft) / Seconds();
+                               ? static_cast<float>(RunState::totalElementsSpawned) /
+                                     static_cast<float>(classicModeElementsSpawnRange)
+                               : (Seconds() - RunState::timeLeft) / Seconds();
     // A ramp of no length is over before it starts.
     return std::isfinite(position) ? position : 1;
 }
 
 int Level::CurrentSpawnSpeed() const {
-    return static_cast<int>(std::floor(Ramp(timelineSpeed, RampPosition(), spawnRateStartValue, spawnRateEndValue)));
+    return static_cast<int>(
+        std::floor(Ramp(timelineSpeed, RampPosition(), spawnRateStartValue, spawnRateEndValue)));
 }
 
 int Level::CurrentGravity() const {
-    return static_cast<int>(std::floor(Ramp(gravityOverTime, RampPosition(), gravityStartValue, gravityEndValue)));
+    return static_cast<int>(
+        std::floor(Ramp(gravityOverTime, RampPosition(), gravityStartValue, gravityEndValue)));
 }
 
 int Level::GetGravityAtTime(float time) const {
@@ -83,7 +93,8 @@ int Level::GetGravityAtTime(float time) const {
 
 Level::SpawnElement Level::GetElementToSpawn() {
     if (spawnIndex == rewindKeyframe && markedKeyframe != -1) spawnIndex = markedKeyframe;
-    if (Current().stopSpawningIfMoreThan != -1) return {.stopSpawning = Current().stopSpawningIfMoreThan};
+    if (Current().stopSpawningIfMoreThan != -1)
+        return {.stopSpawning = Current().stopSpawningIfMoreThan};
     if (Current().thingsToSpawnDistribution.IsEmpty()) return {.emptyFrame = true};
 
     const LevelKeyframe& chosen = GetOneOfKeyframeGroup();
@@ -100,7 +111,8 @@ const LevelKeyframe& Level::GetOneOfKeyframeGroup() {
     const int id = Current().keyframeGroupID;
     std::vector<const LevelKeyframe*> candidates;
     for (;; ++spawnIndex) {
-        if (!IsHeldBack(Current())) candidates.insert(candidates.end(), Current().repetitionValue + 1, &Current());
+        if (!IsHeldBack(Current()))
+            candidates.insert(candidates.end(), Current().repetitionValue + 1, &Current());
         const int next = spawnIndex + 1;
         if (id == 0 || next == KeyframesNumber() || keyframes[next].keyframeGroupID != id) break;
     }
@@ -113,7 +125,9 @@ std::vector<BALLOON_DEF> Level::GetBalloonsForElement(const LevelKeyframe& keyfr
 
 std::vector<BALLOON_DEF> Level::GetUniqueBalloonsForElement(const LevelKeyframe& keyframe) {
     std::vector<BALLOON_DEF> balloons;
-    const auto isTaken = [&](const BALLOON_DEF& balloon) { return std::ranges::find(balloons, balloon) != balloons.end(); };
+    const auto isTaken = [&](const BALLOON_DEF& balloon) {
+        return std::ranges::find(balloons, balloon) != balloons.end();
+    };
     for (const GROUP_DEF::Slot& slot : keyframe.groupsDistribution.GetRandomValue()->elements) {
         GROUP_DEF::Slot fresh = slot;
         std::erase_if(fresh, isTaken);
@@ -126,7 +140,8 @@ std::vector<BALLOON_DEF> Level::GetSecondaryBalloonsForElement(const LevelKeyfra
     return OneOfEachSlot(*keyframe.secondaryGroupsDistribution.GetRandomValue());
 }
 
-std::vector<BALLOON_DEF> Level::GetSecondaryBalloonsAtIndex(const LevelKeyframe& keyframe, int index) {
+std::vector<BALLOON_DEF> Level::GetSecondaryBalloonsAtIndex(const LevelKeyframe& keyframe,
+                                                            int index) {
     return OneOfEachSlot(*keyframe.secondaryGroupsDistribution.GetValueAtIndex(index));
 }
 

@@ -9,7 +9,9 @@ constexpr int MOST_STARS = 3;
 }  // namespace
 
 int Level::GetStarValue(int starIndex, int oneStarValue, int twoStarsValue, int threeStarsValue) {
-    return starIndex >= MOST_STARS ? threeStarsValue : starIndex == 2 ? twoStarsValue : oneStarValue;
+    return starIndex >= MOST_STARS ? threeStarsValue
+           : starIndex == 2        ? twoStarsValue
+                                   : oneStarValue;
 }
 
 int Level::Threshold(int star) const {
@@ -17,7 +19,8 @@ int Level::Threshold(int star) const {
 }
 
 bool Level::HasStars() const {
-    return levelObjective != OBJECTIVE::CLASSIC_MODE && levelObjective != OBJECTIVE::TIME_ATTACK_MODE;
+    return levelObjective != OBJECTIVE::CLASSIC_MODE &&
+           levelObjective != OBJECTIVE::TIME_ATTACK_MODE;
 }
 
 /// What the objective is measured by.

@@ -11,7 +11,8 @@ namespace rune {
 /// One entry of a RandomDistribution.
 template <class T>
 struct RandomDistributedValue {
-    RandomDistributedValue(T value, double probability) : value(std::move(value)), probability(probability) {}
+    RandomDistributedValue(T value, double probability)
+        : value(std::move(value)), probability(probability) {}
 
     T value;
     double probability;
@@ -45,7 +46,9 @@ public:
     }
 
     /// Up to `howmany` distinct entries, whatever their weights.
-    std::vector<T> GetMultipleRandomValues(int howmany) const { return Take(GetAllValues(), howmany); }
+    std::vector<T> GetMultipleRandomValues(int howmany) const {
+        return Take(GetAllValues(), howmany);
+    }
 
     /// The same, leaving out the last entry that equals `itemToRemove`.
     std::vector<T> GetMultipleRandomValuesWithout(int howmany, const T& itemToRemove) const {

@@ -204,22 +204,40 @@ const Row* Find(const Row (&table)[SIZE], Key Row::*field, Key key) {
 
 }  // namespace
 
-std::span<const Number> Numbers() { return NUMBERS; }
+std::span<const Number> Numbers() {
+    return NUMBERS;
+}
 
-const Setting* FindSetting(std::string_view name) { return Find(SETTINGS, &Setting::name, name); }
+const Setting* FindSetting(std::string_view name) {
+    return Find(SETTINGS, &Setting::name, name);
+}
 
-const Number* FindNumber(std::string_view name) { return Find(NUMBERS, &Number::name, name); }
+const Number* FindNumber(std::string_view name) {
+    return Find(NUMBERS, &Number::name, name);
+}
 
-const Parameter* FindParameter(std::string_view name) { return Find(PARAMETERS, &Parameter::name, name); }
+const Parameter* FindParameter(std::string_view name) {
+    return Find(PARAMETERS, &Parameter::name, name);
+}
 
-const Element* FindElement(std::string_view name) { return Find(ELEMENTS, &Element::name, name); }
+const Element* FindElement(std::string_view name) {
+    return Find(ELEMENTS, &Element::name, name);
+}
 
-const Element* FindElement(ELEMENT element) { return Find(ELEMENTS, &Element::element, element); }
+const Element* FindElement(ELEMENT element) {
+    return Find(ELEMENTS, &Element::element, element);
+}
 
-const Balloon* FindBalloon(std::string_view name) { return Find(BALLOONS, &Balloon::name, name); }
+const Balloon* FindBalloon(std::string_view name) {
+    return Find(BALLOONS, &Balloon::name, name);
+}
 
-const Attribute* FindAttribute(std::string_view name) { return Find(ATTRIBUTES, &Attribute::name, name); }
+const Attribute* FindAttribute(std::string_view name) {
+    return Find(ATTRIBUTES, &Attribute::name, name);
+}
 
-const Marker* FindMarker(std::string_view name) { return Find(MARKERS, &Marker::name, name); }
+const Marker* FindMarker(std::string_view name) {
+    return Find(MARKERS, &Marker::name, name);
+}
 
 }  // namespace rune::Tiles

@@ -18,7 +18,8 @@ SCAN_RESULT GetSausageBalloonDefAt(Timeline::Column column, int y) {
     for (; rows <= y; ++rows) {
         const Tiles::Balloon* link = Tiles::FindBalloon(column[y - rows]);
         if (!link) break;
-        sausage.extraBalloons.insert(sausage.extraBalloons.end(), link->shapes.begin(), link->shapes.end());
+        sausage.extraBalloons.insert(sausage.extraBalloons.end(), link->shapes.begin(),
+                                     link->shapes.end());
     }
     return {rows, {sausage}};
 }

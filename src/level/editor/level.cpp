@@ -14,7 +14,8 @@ void CheckBounds(const Level& level) {
     const std::int64_t columns = std::int64_t{level.maxX} - level.minX + 1;
     const std::int64_t rows = std::int64_t{level.maxY} - level.minY + 1;
     if (columns < 1 || rows < 1) throw FormatError("the grid ends before it starts");
-    if (columns > MAX_SIDE || rows > MAX_SIDE || columns * rows > MAX_CELLS) throw FormatError("the grid is too large");
+    if (columns > MAX_SIDE || rows > MAX_SIDE || columns * rows > MAX_CELLS)
+        throw FormatError("the grid is too large");
 }
 
 template <class Layer>
@@ -32,15 +33,22 @@ const TileLayer::Tile* Level::GetTile(int x, int y, int layer) const {
     return index < std::ssize(tiles) ? &tiles[index] : nullptr;
 }
 
-const TileLayer* Level::TileLayerByName(std::string_view name) const { return Named(tileLayers, name); }
+const TileLayer* Level::TileLayerByName(std::string_view name) const {
+    return Named(tileLayers, name);
+}
 
-const PathLayer* Level::PathLayerByName(std::string_view name) const { return Named(pathLayers, name); }
+const PathLayer* Level::PathLayerByName(std::string_view name) const {
+    return Named(pathLayers, name);
+}
 
-const ShapeLayer* Level::ShapeLayerByName(std::string_view name) const { return Named(shapeLayers, name); }
+const ShapeLayer* Level::ShapeLayerByName(std::string_view name) const {
+    return Named(shapeLayers, name);
+}
 
 const ShapeLayer* Level::ShapeLayerContainingShape(const Shape& shape) const {
     for (const ShapeLayer& layer : shapeLayers) {
-        if (std::ranges::any_of(layer.shapes, [&](const Shape& own) { return &own == &shape; })) return &layer;
+        if (std::ranges::any_of(layer.shapes, [&](const Shape& own) { return &own == &shape; }))
+            return &layer;
     }
     return nullptr;
 }
@@ -62,10 +70,12 @@ void Level::PostprocessAfterUnserialize(const ShapeMaterials* materials) {
     }
     for (ShapeLayer& layer : shapeLayers) {
         for (Shape& shape : layer.shapes) {
-            if (materials && materials->contains(shape.materialName)) shape.material = materials->at(shape.materialName);
+            if (materials && materials->contains(shape.materialName))
+                shape.material = materials->at(shape.materialName);
             shape.ProcessAfterUnserialize();
         }
-        for (const Entity& entity : layer.entities) layer.ShapeOf(entity);  // Throws for a stray one.
+        for (const Entity& entity : layer.entities)
+            layer.ShapeOf(entity);  // Throws for a stray one.
     }
 }
 

@@ -35,7 +35,9 @@ struct Level {
 
     int Columns() const { return maxX - minX + 1; }
     int Rows() const { return maxY - minY + 1; }
-    bool IsValidLocation(int x, int y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
+    bool IsValidLocation(int x, int y) const {
+        return x >= minX && x <= maxX && y >= minY && y <= maxY;
+    }
     int GetLocationIndex(int x, int y) const { return (x - minX) + Columns() * (y - minY); }
 
     // Each gives null when there is no such thing.
@@ -48,8 +50,10 @@ struct Level {
     int GetLevelPropertyWithDefault(std::string_view name, int defaultValue) const;
 
     /// Whatever they are given, these return a sound level or throw FormatError.
-    static Level UnserializeFromBytes(std::string_view bytes, const ShapeMaterials* materials = nullptr);
-    static Level UnserializeFromJson(std::string_view json, const ShapeMaterials* materials = nullptr);
+    static Level UnserializeFromBytes(std::string_view bytes,
+                                      const ShapeMaterials* materials = nullptr);
+    static Level UnserializeFromJson(std::string_view json,
+                                     const ShapeMaterials* materials = nullptr);
     std::string SerializeToBytes();
     std::string SerializeToJson();
 

@@ -5,12 +5,12 @@
 
 #include <fmt/core.h>
 #include <lz4.h>
-#include <msgpack/object.hpp>
-#include <msgpack/pack.hpp>
-#include <msgpack/null_visitor.hpp>
-#include <msgpack/unpack.hpp>
 #include <msgpack/adaptor/bool.hpp>
 #include <msgpack/adaptor/int.hpp>
+#include <msgpack/null_visitor.hpp>
+#include <msgpack/object.hpp>
+#include <msgpack/pack.hpp>
+#include <msgpack/unpack.hpp>
 
 #include "level/editor/formatters.h"
 
@@ -49,7 +49,9 @@ public:
     void Write(bool value) { value ? packer.pack_true() : packer.pack_false(); }
     /// By hand, because the packer would store a whole number as an integer.
     void Write(float value) { AppendTagged(bytes, FLOAT32, std::bit_cast<std::uint32_t>(value)); }
-    void Write(const std::string& text) { packer.pack_str(text.size()).pack_str_body(text.data(), text.size()); }
+    void Write(const std::string& text) {
+        packer.pack_str(text.size()).pack_str_body(text.data(), text.size());
+    }
 
     void Write(const Properties& properties) {
         packer.pack_map(properties.size());
@@ -89,7 +91,10 @@ struct Reader {
     }
 
     static void Read(const Value& from, int& number) {
-        const bool fits = from.type == Type::POSITIVE_INTEGER ? std::in_range<int>(from.via.u64) : from.type == Type::NEGATIVE_INTEGER && std::in_range<int>(from.via.i64);
+        const bool fits =
+            from.type == Type::POSITIVE_INTEGER
+                ? std::in_range<int>(from.via.u64)
+                : from.type == Type::NEGATIVE_INTEGER && std::in_range<int>(from.via.i64);
         Expect(fits, "a 32-bit integer");
         number = from.as<int>();
     }
@@ -117,7 +122,8 @@ struct Reader {
             const auto& [key, value] = from.via.map.ptr[i];
             std::string name;
             Read(key, name);
-            Expect(!key.is_nil() && !properties.contains(name), "each property to have a name of its own");
+            Expect(!key.is_nil() && !properties.contains(name),
+                   "each property to have a name of its own");
             Read(value, properties[name]);
         }
     }
@@ -135,7 +141,8 @@ struct Reader {
 
     template <Record T>
     static void Read(const Value& from, T& record) {
-        if (ValueRecord<T> && from.is_nil()) throw FormatError("typecode is null, struct not supported");
+        if (ValueRecord<T> && from.is_nil())
+            throw FormatError("typecode is null, struct not supported");
         const std::size_t size = SizeOf(from);
         std::size_t key = 0;
         ForEachKey(record, [&](const char*, auto& field) {
@@ -176,10 +183,12 @@ struct Auditor : msgpack::null_visitor {
 /// Decodes the first value of `bytes` and moves past it.
 msgpack::object_handle TakeValue(std::string_view& bytes) {
     Auditor auditor;
-    if (bytes.empty() || !msgpack::parse(bytes.data(), bytes.size(), auditor)) throw FormatError("the file is cut short or is not MessagePack");
+    if (bytes.empty() || !msgpack::parse(bytes.data(), bytes.size(), auditor))
+        throw FormatError("the file is cut short or is not MessagePack");
     const std::size_t most = bytes.size();
     std::size_t used = 0;
-    auto value = msgpack::unpack(bytes.data(), most, used, nullptr, nullptr, msgpack::unpack_limit(most, most, most, most, most, MAX_DEPTH));
+    auto value = msgpack::unpack(bytes.data(), most, used, nullptr, nullptr,
+                                 msgpack::unpack_limit(most, most, most, most, most, MAX_DEPTH));
     bytes.remove_prefix(used);
     return value;
 }
@@ -193,14 +202,17 @@ std::size_t ExtensionHeaderSize(unsigned char first) {
 std::string Unframe(std::string_view file) {
     if (file.size() > MAX_BYTES) throw FormatError("the file is too large");
     const std::size_t header = file.empty() ? 0 : ExtensionHeaderSize(file.front());
-    if (header == 0 || file.size() < header || file[header - 1] != LZ4_EXTENSION) return std::string(file);
+    if (header == 0 || file.size() < header || file[header - 1] != LZ4_EXTENSION)
+        return std::string(file);
 
     file.remove_prefix(header);
     int length = 0;
     Reader::Read(TakeValue(file).get(), length);
-    if (length <= 0 || std::cmp_greater(length, MAX_BYTES)) throw FormatError("the uncompressed length is out of range");
+    if (length <= 0 || std::cmp_greater(length, MAX_BYTES))
+        throw FormatError("the uncompressed length is out of range");
     std::string document(length, '\0');
-    if (LZ4_decompress_safe(file.data(), document.data(), static_cast<int>(file.size()), length) != length) {
+    if (LZ4_decompress_safe(file.data(), document.data(), static_cast<int>(file.size()), length) !=
+        length) {
         throw FormatError("the compressed block is damaged");
     }
     return document;
@@ -210,7 +222,8 @@ std::string Frame(const std::string& document) {
     if (document.size() < SMALLEST_COMPRESSED) return document;
     const int length = static_cast<int>(document.size());
     std::string block(LZ4_compressBound(length), '\0');
-    block.resize(LZ4_compress_default(document.data(), block.data(), length, static_cast<int>(block.size())));
+    block.resize(LZ4_compress_default(document.data(), block.data(), length,
+                                      static_cast<int>(block.size())));
 
     std::string file;
     AppendTagged(file, EXT32, block.size() + LENGTH_PREFIX_SIZE);
@@ -222,7 +235,8 @@ std::string Frame(const std::string& document) {
 void RequireLayers(const Value& root) {
     constexpr std::size_t TILE_LAYERS = 4, SHAPE_LAYERS = 6;
     for (std::size_t key = TILE_LAYERS; key <= SHAPE_LAYERS; ++key) {
-        Reader::Expect(key < Reader::SizeOf(root) && !root.via.array.ptr[key].is_nil(), "a level with its three arrays of layers");
+        Reader::Expect(key < Reader::SizeOf(root) && !root.via.array.ptr[key].is_nil(),
+                       "a level with its three arrays of layers");
     }
 }
 

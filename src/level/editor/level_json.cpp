@@ -42,9 +42,11 @@ void FromJson(const Json& json, T& value) {
     } else if constexpr (Optional<T>) {
         FromJson(json, value.emplace());
     } else if constexpr (Array<T>) {
-        for (const Json& item : json.get_ref<const Json::array_t&>()) FromJson(item, value.emplace_back());
+        for (const Json& item : json.get_ref<const Json::array_t&>())
+            FromJson(item, value.emplace_back());
     } else if constexpr (std::same_as<T, Properties>) {
-        for (const auto& [name, item] : json.get_ref<const Json::object_t&>()) FromJson(item, value[name]);
+        for (const auto& [name, item] : json.get_ref<const Json::object_t&>())
+            FromJson(item, value[name]);
     } else {
         json.get_to(value);
     }

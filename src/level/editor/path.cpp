@@ -20,7 +20,8 @@ std::optional<Path::Arc> RoundCorner(const Path::Edge& in, const Path::Edge& out
 
     Path::Arc arc{.circleRadius = arcLength / bend};
     const float inward = turn > 0 ? -arc.circleRadius : arc.circleRadius;
-    const Vec2 a = in.to + LeftOf(in.direction) * inward, b = in.to + LeftOf(out.direction) * inward;
+    const Vec2 a = in.to + LeftOf(in.direction) * inward,
+               b = in.to + LeftOf(out.direction) * inward;
     const auto center = Path::LineIntersection(a, a + in.direction, b, b + out.direction);
     if (!center) return {};
     arc.circleCenter = *center;
@@ -75,12 +76,16 @@ void Path::RecalculateEdgesAndLengths() {
 
     std::map<int, const Edge*> byStart;
     for (const Edge& edge : stored) {
-        if (!byStart.emplace(edge.fromIndex, &edge).second) throw FormatError("two edges of a path start at the same node");
+        if (!byStart.emplace(edge.fromIndex, &edge).second)
+            throw FormatError("two edges of a path start at the same node");
     }
     duration = 0;
     for (int i = 0; i < (closed ? count : count - 1); ++i) {
-        Edge edge{.fromIndex = i, .toIndex = (i + 1) % count, .speedPixelsPerSecond = DEFAULT_SPEED};
-        if (const auto old = byStart.find(i); old != byStart.end() && old->second->toIndex == edge.toIndex) edge = *old->second;
+        Edge edge{
+            .fromIndex = i, .toIndex = (i + 1) % count, .speedPixelsPerSecond = DEFAULT_SPEED};
+        if (const auto old = byStart.find(i);
+            old != byStart.end() && old->second->toIndex == edge.toIndex)
+            edge = *old->second;
         edge.from = nodes[i].Position();
         edge.to = nodes[edge.toIndex].Position();
         edge.distance = Distance(edge.from, edge.to);
@@ -121,7 +126,8 @@ Vec2 Path::PointThroughEdge(int edgeIndex, float through) const {
     const float along = travelled - leaving;
     if (toArc && along >= straight) return last.PointAt(0.5f * (along - straight) / entering);
     if (edge.distance == 0) return edge.from;
-    return Lerp(edge.from, edge.to, Clamp01((first.distanceWithoutArc / 2 + along) / edge.distance));
+    return Lerp(edge.from, edge.to,
+                Clamp01((first.distanceWithoutArc / 2 + along) / edge.distance));
 }
 
 Path::PointOnPathInfo Path::PointAtDistanceAlongPath(float distanceAlongPath) const {
@@ -129,11 +135,13 @@ Path::PointOnPathInfo Path::PointAtDistanceAlongPath(float distanceAlongPath) co
     float left = distance;
     for (const Edge& edge : edges) {
         if (edge.distance > left) {
-            return {PointThroughEdge(edge.fromIndex, left / edge.distance), edge.fromIndex, left, distance};
+            return {PointThroughEdge(edge.fromIndex, left / edge.distance), edge.fromIndex, left,
+                    distance};
         }
         left -= edge.distance;
     }
-    return {edges.at(edges.size() - 1).to, 0, 0, DistanceAtNodeIndex(static_cast<int>(nodes.size()) - 1)};
+    return {edges.at(edges.size() - 1).to, 0, 0,
+            DistanceAtNodeIndex(static_cast<int>(nodes.size()) - 1)};
 }
 
 Path::PointOnPathInfo Path::PointAtTime(float timeSeconds) const {
@@ -158,7 +166,8 @@ Path::PointOnPathInfo Path::PointAtTime(float timeSeconds) const {
 Path::PointOnPathInfo Path::PointAtNodeIndex(int nodeIndex) const {
     const Node& node = nodes.at(nodeIndex);
     const Vec2 position = node.arc ? node.arc->PointAt(0.5f) : node.Position();
-    if (nodeIndex < std::ssize(edges)) return {position, nodeIndex, 0, DistanceAtNodeIndex(nodeIndex)};
+    if (nodeIndex < std::ssize(edges))
+        return {position, nodeIndex, 0, DistanceAtNodeIndex(nodeIndex)};
     const Edge& last = edges.at(edges.size() - 1);
     return {position, last.fromIndex, last.distance, length};
 }
@@ -171,19 +180,22 @@ float Path::DistanceAtNodeIndex(int nodeIndex) const {
 
 int Path::NearestNodeIndexTo(Vec2 point, float maxDistance) const {
     Nearest<int> nearest(maxDistance);
-    for (int i = 0; i < std::ssize(nodes); ++i) nearest.Consider(i, SquareDistance(nodes[i].Position(), point));
+    for (int i = 0; i < std::ssize(nodes); ++i)
+        nearest.Consider(i, SquareDistance(nodes[i].Position(), point));
     return nearest.best;
 }
 
 int Path::NearestEdgeIndexTo(Vec2 point, float maxDistance) const {
     Nearest<int> nearest(maxDistance);
-    for (const Edge& edge : edges) nearest.Consider(edge.fromIndex, edge.SquareDistanceToPoint(point));
+    for (const Edge& edge : edges)
+        nearest.Consider(edge.fromIndex, edge.SquareDistanceToPoint(point));
     return nearest.best;
 }
 
 int Path::NearestNodeIndexAtDistanceAlongPath(float distance) const {
     for (const Edge& edge : edges) {
-        if (distance <= edge.distance) return distance < edge.distance / 2 ? edge.fromIndex : edge.toIndex;
+        if (distance <= edge.distance)
+            return distance < edge.distance / 2 ? edge.fromIndex : edge.toIndex;
         distance -= edge.distance;
     }
     return 0;
@@ -198,7 +210,8 @@ std::optional<Vec2> Path::LineIntersection(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
 const Path::Node* PathLayer::NearestNodeTo(Vec2 point, float maxDistance) const {
     Nearest<const Path::Node*> nearest(maxDistance);
     for (const Path& path : paths) {
-        for (const Path::Node& node : path.nodes) nearest.Consider(&node, SquareDistance(node.Position(), point));
+        for (const Path::Node& node : path.nodes)
+            nearest.Consider(&node, SquareDistance(node.Position(), point));
     }
     return nearest.best;
 }
@@ -206,7 +219,8 @@ const Path::Node* PathLayer::NearestNodeTo(Vec2 point, float maxDistance) const 
 const Path::Edge* PathLayer::NearestEdgeTo(Vec2 point, float maxDistance) const {
     Nearest<const Path::Edge*> nearest(maxDistance);
     for (const Path& path : paths) {
-        for (const Path::Edge& edge : path.edges) nearest.Consider(&edge, edge.SquareDistanceToPoint(point));
+        for (const Path::Edge& edge : path.edges)
+            nearest.Consider(&edge, edge.SquareDistanceToPoint(point));
     }
     return nearest.best;
 }
@@ -214,8 +228,10 @@ const Path::Edge* PathLayer::NearestEdgeTo(Vec2 point, float maxDistance) const 
 const Path* PathLayer::NearestPathTo(Vec2 point, float maxDistance) const {
     Nearest<const Path*> nearest(maxDistance);
     for (const Path& path : paths) {
-        if (path.nodes.size() == 1) nearest.Consider(&path, SquareDistance(path.nodes[0].Position(), point));
-        for (const Path::Edge& edge : path.edges) nearest.Consider(&path, edge.SquareDistanceToPoint(point));
+        if (path.nodes.size() == 1)
+            nearest.Consider(&path, SquareDistance(path.nodes[0].Position(), point));
+        for (const Path::Edge& edge : path.edges)
+            nearest.Consider(&path, edge.SquareDistanceToPoint(point));
     }
     return nearest.best;
 }

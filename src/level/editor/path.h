@@ -77,13 +77,21 @@ struct Path {
     // These fall back on the first node or edge when none is within reach.
     int NearestNodeIndexTo(Vec2 point, float maxDistance = INFINITY) const;
     int NearestEdgeIndexTo(Vec2 point, float maxDistance = INFINITY) const;
-    const Node& NearestNodeTo(Vec2 point, float maxDistance) const { return nodes.at(NearestNodeIndexTo(point, maxDistance)); }
-    const Edge& NearestEdgeTo(Vec2 point, float maxDistance) const { return edges.at(NearestEdgeIndexTo(point, maxDistance)); }
+    const Node& NearestNodeTo(Vec2 point, float maxDistance) const {
+        return nodes.at(NearestNodeIndexTo(point, maxDistance));
+    }
+    const Edge& NearestEdgeTo(Vec2 point, float maxDistance) const {
+        return edges.at(NearestEdgeIndexTo(point, maxDistance));
+    }
     int NearestNodeIndexAtDistanceAlongPath(float distance) const;
 
     /// The neighbours of one of `nodes`: null past either end, even when the path is closed.
-    const Node* Previous(const Node& node) const { return &node == &nodes.front() ? nullptr : &node - 1; }
-    const Node* Next(const Node& node) const { return &node == &nodes.back() ? nullptr : &node + 1; }
+    const Node* Previous(const Node& node) const {
+        return &node == &nodes.front() ? nullptr : &node - 1;
+    }
+    const Node* Next(const Node& node) const {
+        return &node == &nodes.back() ? nullptr : &node + 1;
+    }
 
     /// Of the endless lines through a1, a2 and through b1, b2.
     static std::optional<Vec2> LineIntersection(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2);

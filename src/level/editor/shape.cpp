@@ -12,16 +12,19 @@ constexpr float DIAGONAL = 0.707f;
 const Shape::Node* NearestNode(std::span<const Shape> shapes, Vec2 point, float maxDistance) {
     Nearest<const Shape::Node*> nearest(maxDistance);
     for (const Shape& shape : shapes) {
-        for (const Shape::Node& node : shape.nodes) nearest.Consider(&node, SquareDistance(node.Position(), point));
+        for (const Shape::Node& node : shape.nodes)
+            nearest.Consider(&node, SquareDistance(node.Position(), point));
     }
     return nearest.best;
 }
 
-std::optional<Shape::Edge> NearestEdge(std::span<const Shape> shapes, Vec2 point, float maxDistance) {
+std::optional<Shape::Edge> NearestEdge(std::span<const Shape> shapes, Vec2 point,
+                                       float maxDistance) {
     Nearest<std::optional<Shape::Edge>> nearest(maxDistance);
     for (const Shape& shape : shapes) {
         for (const Shape::Edge edge : shape.Edges()) {
-            nearest.Consider(edge, EdgeSquareDistance(edge.a->Position(), edge.b->Position(), point));
+            nearest.Consider(edge,
+                             EdgeSquareDistance(edge.a->Position(), edge.b->Position(), point));
         }
     }
     return nearest.best;
@@ -80,7 +83,8 @@ std::optional<Shape::Edge> Shape::NearestEdgeTo(Vec2 point, float maxDistance) c
 }
 
 const Shape* ShapeLayer::ShapeOf(const Entity& entity) const {
-    if (entity.shapeIndex >= std::ssize(shapes)) throw FormatError("an entity's shape is not in its layer");
+    if (entity.shapeIndex >= std::ssize(shapes))
+        throw FormatError("an entity's shape is not in its layer");
     return entity.shapeIndex < 0 ? nullptr : &shapes[entity.shapeIndex];
 }
 
@@ -96,7 +100,9 @@ const Shape* ShapeLayer::NearestShapeTo(Vec2 point, float maxDistance) const {
     Nearest<const Shape*> nearest(maxDistance);
     for (const Shape& shape : shapes) {
         for (const auto [a, b] : shape.Edges()) {
-            nearest.Consider(&shape, SquareDistance(ClosestOnSegment(a->Position(), b->Position(), point), point));
+            nearest.Consider(
+                &shape,
+                SquareDistance(ClosestOnSegment(a->Position(), b->Position(), point), point));
         }
     }
     return nearest.best;

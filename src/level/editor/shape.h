@@ -79,8 +79,12 @@ struct Shape {
     static EdgeStyle StyleForEdgeNormal(Vec2 normal);
 
     /// The neighbours of one of `nodes`, round the polygon.
-    const Node& Previous(const Node& node) const { return &node == &nodes.front() ? nodes.back() : *(&node - 1); }
-    const Node& Next(const Node& node) const { return &node == &nodes.back() ? nodes.front() : *(&node + 1); }
+    const Node& Previous(const Node& node) const {
+        return &node == &nodes.front() ? nodes.back() : *(&node - 1);
+    }
+    const Node& Next(const Node& node) const {
+        return &node == &nodes.back() ? nodes.front() : *(&node + 1);
+    }
     std::vector<Edge> Edges() const;
     Vec2 Center() const;
     /// Twice the area; negative when the nodes run clockwise.
