@@ -13,6 +13,8 @@ add_compile_options(-Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-missing-field-
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 sees overlapping copies in a plain "text" + std::string.
     add_compile_options(-Wno-restrict)
+    # Without inlining, it cannot see that msgpack's own operator new calls malloc.
+    add_compile_options($<$<CONFIG:Sanitize>:-Wno-mismatched-new-delete>)
     add_link_options(-fuse-ld=gold)
 endif()
 

@@ -27,6 +27,7 @@ void WaitWhileMinimized(Game& game, Window& window, AudioDevice& audio) {
 
 void Play(const Options& options) {
     Window window({.title = "Rune Tapper", .size = options.size, .fullscreen = options.fullscreen});
+    window.SetIcon("title/app_icon");
     AudioDevice audio;
     Game game(options.dataDir.empty() ? PlayerFolder() : options.dataDir,
               std::chrono::system_clock::now().time_since_epoch().count());

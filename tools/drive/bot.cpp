@@ -1,50 +1,19 @@
 #include "bot.h"
 
-#include <algorithm>
-#include <map>
-
 #include "driver.h"
-#include "game/core/game_camera.h"
 #include "game/core/game_controller.h"
-#include "game/objects/balloon.h"
 #include "hand/hand.h"
 #include "platform/core/time.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/keyboard.h"
 #include "platform/ui/button.h"
-#include "recognition/shape_recognition.h"
+#include "tactics.h"
 
 namespace rune::drive {
 namespace {
 
 constexpr float FIGURE_SIZE = 150;
 constexpr int POINTS_PER_FIGURE = 20;
-
-/// How much each gesture is worth drawing just now.
-using Wishes = std::map<SHAPE, float>;
-
-void Wish(Wishes& wishes, BALLOON_SHAPE rune, float worth) {
-    const SHAPE shape = ShapeRecognition::GetShapeFromBalloonShape(rune);
-    if (shape != SHAPE::NONE) wishes[shape] += worth;
-}
-
-/// Rises steeply as an object runs out of time.
-float Urgency(const FallingObject& object) {
-    const float secondsLeft = (object.Position().y - FLOOR_Y) / std::max(-object.speed.y, 10.f);
-    return 1 / std::pow(std::max(secondsLeft, 0.1f), 3.f);
-}
-
-void ReadRunes(const FallingObject& object, Wishes& wishes) {
-    for (const BALLOON_SHAPE rune : object.ShownRunes()) Wish(wishes, rune, Urgency(object));
-}
-
-SHAPE ChooseGesture() {
-    Wishes wishes;
-    for (const FallingObject* object : GameController::instance->fallingObjects)
-        ReadRunes(*object, wishes);
-    const auto best = std::ranges::max_element(wishes, {}, &Wishes::value_type::second);
-    return best == wishes.end() || best->second <= 0 ? SHAPE::NONE : best->first;
-}
 
 Vec2 Anywhere(RandomStream& random) {
     return Camera::ViewportToWorld({random.Value(), random.Value()});

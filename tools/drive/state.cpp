@@ -73,6 +73,8 @@ const Probe PROBES[]{
     {"paused", [](auto&) { return Number(GameController::gamePaused); }},
     {"tutorial", [](auto&) { return Number(TutorialController::tutorialActive); }},
     {"timeLeft", [](auto&) { return Number(GameController::timeLeft); }},
+    {"score", [](auto&) { return Number(Level::instance ? Level::instance->GetCurrentScore() : 0); }},
+    {"stars", [](auto&) { return Number(Level::instance ? Level::instance->GetNumberOfStars() : 0); }},
     {"castleWall", [](auto&) { return Number(GameController::castleWall); }},
     {"elements", [](auto&) { return Number(GameController::instance ? GameController::instance->fallingObjects.size() : 0); }},
     {"dead", [](auto&) { return Number(GameController::currentCharacter && GameController::currentCharacter->dead); }},
