@@ -1,0 +1,62 @@
+#pragma once
+
+#include <limits>
+
+#include "platform/graphics/text.h"
+#include "platform/ui/button.h"
+#include "platform/ui/slider.h"
+
+namespace rune {
+
+/// The switches for sound, music and haptics, and the developers' hidden way in.
+class SettingsMenu : public Component {
+public:
+    /// A button that shows whether its setting is on.
+    struct Switch {
+        Handle<Button> button;
+        Button::Faces onFaces, offFaces;
+        Handle<Object> shownWhenOn, shownWhenOff;
+
+        void Show(bool on) const;
+    };
+
+    Switch sfxButton, msxButton, hapticButton;
+    Handle<Object> hiddenEntryObject;
+    /// Of the debug spells. Optional.
+    Handle<Toggle> toggle;
+
+    void SfxButtonPressed();
+    void MsxButtonPressed();
+    void HapticButtonPressed();
+    /// Enough of these in quick succession reveal the hidden entry.
+    void HiddenButtonPressed();
+    static void SetDebugSpells(bool state);
+    /// Acts when the whole text is one of the developers' words.
+    static void TextChanged(const std::string& text);
+
+    void OnActivated() override;
+
+private:
+    void SetCorrectButtonSprites() const;
+
+    int clicks = 0;
+    /// When the hidden button was last pressed.
+    float firstPress = std::numeric_limits<float>::lowest();
+};
+
+/// The developers' slider for the speed of the whole game.
+class SettingsPopUp : public Component {
+public:
+    static constexpr float SLOWEST = 0.5f, FASTEST = 2;
+
+    Handle<Slider> slider;
+    Handle<Text> labelText;
+
+    /// Puts the stored multiplier to use, held to the slider's range.
+    static void LoadSpeedMultiplier();
+    void SliderValueChanged();
+
+    void OnStarted() override;
+};
+
+}  // namespace rune
