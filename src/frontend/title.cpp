@@ -1,11 +1,15 @@
 #include "frontend/title.h"
 
 #include "frontend/popups/pop_up_controller.h"
+#include "frontend/popups/settings_menu.h"
 #include "frontend/transition.h"
+#include "platform/core/log.h"
 #include "platform/graphics/atlas_hold.h"
 #include "platform/storage/store.h"
 #include "platform/tween/tween.h"
 #include "player/save_data.h"
+#include "player/services/adwick_helper.h"
+#include "player/services/remote_settings_manager.h"
 #include "player/services/social_helper.h"
 #include "player/sound_manager.h"
 
@@ -19,7 +23,9 @@ constexpr int CALLS_BEFORE_RATING = 19;
 
 void Intro::OnStarted() {
     Tween::Reserve(TWEEN_CAPACITY + SEQUENCE_CAPACITY);
+    AdwickHelper::EnableAdwick();
     SaveData::IncreaseGameSession();
+    SettingsPopUp::LoadSpeedMultiplier();
 }
 
 void Intro::ScribbleSound() {
@@ -78,7 +84,21 @@ void Title::StartPressed() {
 }
 
 void Title::StartMenus() {
-    PopUpController::instance->PushPopUpToStack(POPUP::MODE_SELECT);
+    const bool consentWanted = Adverts::ShouldShowConsentDialog();
+    Log("Should show consent? {}", consentWanted);
+    Log("is loaded? {}", Adverts::IsConsentDialogReady());
+
+    PopUpController& popUps = *PopUpController::instance;
+    if (!SaveData::IsGDPRAccepted() && consentWanted && Adverts::IsConsentDialogReady()) {
+        popUps.ShowInfoOwl(POPUP::INFO_OWL_A);
+    } else if (RemoteSettingsManager::ShouldShowPopUp()) {
+        popUps.titleText->text = RemoteSettingsManager::RS_PopUpTitle;
+        popUps.bodyText->text = RemoteSettingsManager::RS_PopUpBody;
+        popUps.buttonText->text = RemoteSettingsManager::RS_PopUpButtonLabel;
+        popUps.ShowInfoOwl(POPUP::INFO_OWL_B);
+    } else {
+        popUps.PushPopUpToStack(POPUP::MODE_SELECT);
+    }
 }
 
 void Title::CheckIfShouldRate() {

@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "frontend/popups/game_over_pop_up.h"
+#include "frontend/popups/owl_pop_ups.h"
 #include "game/core/game_controller.h"
+#include "game/hud/coin_chest.h"
+#include "game/spells/spell_book.h"
 #include "platform/core/log.h"
+#include "platform/graphics/camera.h"
+#include "platform/input/hit_area.h"
+#include "player/services/remote_settings_manager.h"
 #include "player/services/social_helper.h"
 #include "player/sound_manager.h"
 
@@ -14,6 +20,14 @@ namespace {
 /// By when a popped panel has slid out of view.
 constexpr float CLEAN_UP_SECONDS = 1;
 constexpr Vec2 PAUSE_BUTTON_POSITION{-25, -25};
+constexpr Vec2 TOP_BANNER_ROOM{0, 37}, BOTTOM_BANNER_ROOM{0, 50};
+
+float PauseButtonYUnderBanner() {
+    constexpr float BELOW_BANNER = -60, MARGIN_PIXELS = 5, CANVAS_HEIGHT = 570;
+    const float height = Screen::Size().y;
+    return BELOW_BANNER -
+           (height - Screen::SafeArea().max.y + MARGIN_PIXELS) * CANVAS_HEIGHT / height;
+}
 
 bool IsOwl(POPUP type) {
     return type == POPUP::OWL_INFO || type == POPUP::INFO_OWL_A || type == POPUP::INFO_OWL_B;
@@ -31,6 +45,8 @@ std::string_view NameOf(POPUP popUp) {
 }
 
 void PopUpController::PushPopUpToStack(POPUP type, bool show) {
+    // A panel closed less than a second ago would otherwise stay on the level, under the new one.
+    HideDeeperPopUps();
     IncreaseLevel();
     menuStack.push_back(type);
     if (show) ShowPopUp(type);
@@ -132,6 +148,16 @@ void PopUpController::ShowPausePopUp() {
     PushPopUpToStack(POPUP::PAUSE);
 }
 
+void PopUpController::BackPressed() {
+    PlaySound("clickstart");
+    instance->PopFromStack();
+}
+
+void PopUpController::ShowInfoOwl(POPUP owl) {
+    animator->Play("IdleUpAnim");
+    PushPopUpToStack(owl);
+}
+
 void PopUpController::GetFreePressed() {
     PushPopUpToStack(POPUP::FREE_COINS);
     PlaySound("clickstart");
@@ -149,7 +175,7 @@ void PopUpController::ShowGameOverPopUp() {
 
 void PopUpController::ShowRateOwl(std::string_view trigger) {
     PushPopUpToStackDontHide(POPUP::OWL_INFO);
-    GetPopUpObject(POPUP::OWL_INFO)->Get<Animator>()->SetTrigger(trigger);
+    GetPopUpObject(POPUP::OWL_INFO)->Get<OwlPopUp>()->bricksAnimator->SetTrigger(trigger);
 }
 
 void PopUpController::SetCorrectPauseButton(bool ingame) {
@@ -163,7 +189,18 @@ void PopUpController::TurnOffPauseButtons() {
 }
 
 void PopUpController::PlaceInGamePauseButton() {
+    const bool banner = RemoteSettingsManager::ShouldDisplayBanner();
+    const bool onTop = banner && RemoteSettingsManager::ShouldBannerBeOnTop();
+    CoinChest::bannerOffset = onTop ? TOP_BANNER_ROOM : Vec2(0);
+    SpellBook::bannerOffset = banner && !onTop ? BOTTOM_BANNER_ROOM : Vec2(0);
     inGamePauseObject->localPosition = PAUSE_BUTTON_POSITION;
+    if (!onTop) return;
+    Log("coinchest offset:({}, {})", TOP_BANNER_ROOM.x, TOP_BANNER_ROOM.y);
+    inGamePauseObject->localPosition.y = PauseButtonYUnderBanner();
+}
+
+void SlideGuard::OnFrameEnd() {
+    Get<HitArea>()->SetEnabled(slides->IsPlaying());
 }
 
 }  // namespace rune

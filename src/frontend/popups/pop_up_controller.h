@@ -72,6 +72,10 @@ public:
     void ShowOptionsPopUp();
     void ShowPausePopUp();
     void ShowInventoryPopUp() { PushPopUpToStack(POPUP::INVENTORY); }
+    /// The way back from every panel of the shop and from the settings.
+    static void BackPressed();
+    /// Starts the stack with an owl, on the level above the first.
+    void ShowInfoOwl(POPUP owl);
     void GetFreePressed();
     static void MorePellmarPressed();
     /// Also pays out the run's coins.
@@ -91,6 +95,14 @@ private:
     void ShowRateOwl(std::string_view trigger);
     void TriggerMoveAnimation();
     void HideDeeperPopUps();
+};
+
+/// Blocks presses while the pop-ups slide, so that a double tap does not push or pop twice.
+class SlideGuard : public Component {
+public:
+    Handle<Animator> slides;
+
+    void OnFrameEnd() override;
 };
 
 }  // namespace rune

@@ -80,6 +80,7 @@ void GameRoot(Object& root) {
     AddLevelRules(root, game);
 
     AddHud(root, game);
+    AddFeedbackPanel(root, game);
 }
 
 }  // namespace rune

@@ -37,6 +37,9 @@ std::string SpellArt(SPELL spell, std::string_view picture);
 void AddTurretParts(Object& object, const std::string& theme, bool onTheLeft,
                     std::string_view layer);
 
+/// The testers' mail form, switched off.
+void AddFeedbackPanel(Object& root, GameController& game);
+
 void AddHud(Object& root, GameController& game);
 void BottomPanel(Object& object);
 void ComboBanner(Object& object);

@@ -27,18 +27,23 @@ void AddPopUps(Object& container, PopUpController& controller) {
     add(POPUP::MODE_SELECT, ModeSelectPanel);
     add(POPUP::GAME_OVER, GameOverPanel);
     add(POPUP::PAUSE, PausePanel);
+    add(POPUP::CREDITS, SettingsPanel);
+    add(POPUP::INVENTORY, InventoryPanel);
+    add(POPUP::FREE_COINS, FreeCoinsPanel);
+    add(POPUP::SHOP_WIZARDS, WizardsPage);
+    add(POPUP::SHOP_SPELLS, SpellsPage);
+    add(POPUP::SHOP_BACKGROUNDS, BackgroundsPage);
+    add(POPUP::OWL_INFO, RateOwl);
+    add(POPUP::INFO_OWL_A, ConsentOwl);
+    add(POPUP::INFO_OWL_B, MessageOwl);
 }
 
 /// The castle's wall, which the deeper levels of the stack hang on.
 void Bricks(Object& wall) {
-    constexpr float BRICK = 80, TOP = -415;
-    constexpr int ROWS = 43, COLUMNS_EACH_SIDE = 3;
+    constexpr float TOP = -415;
+    constexpr int ROWS = 43;
     wall.SetActive(false);
-    for (int row = 0; row < ROWS; ++row) {
-        for (int column = -COLUMNS_EACH_SIDE; column <= COLUMNS_EACH_SIDE; ++column) {
-            AddPart(wall, "ui/bricks", Vec2(column, -row) * BRICK + Vec2(0, TOP - BRICK / 2));
-        }
-    }
+    AddBricks(wall, TOP, ROWS);
     AddImage(wall, "ui/shadow", {0, TOP - 30}, {600, 40});
     AddImage(wall, "ui/plank", {0, TOP}, {640, 34});
     wall.Add<Animator>().AddClip("Idle", 0).Move(wall, {{0, {0, 0}}});
@@ -53,6 +58,8 @@ void AddSlides(Animator& animator, Vec2 offset) {
         }
     }
     animator.AddClip("IdleUpAnim", 0).Move(animator, {{0, at(-1)}});
+    animator.AddClip("GoBackDown", SLIDE_SECONDS)
+        .Move(animator, {{0, at(-1)}, {SLIDE_SECONDS, at(0), Ease::InOutCubic}});
 }
 
 Object& AddCornerButton(Button& button) {
@@ -74,6 +81,7 @@ void AddPopUpStack(Object& canvas) {
     pause.image = AddSprite(*pause.body, "hud/pause");
     pause.faces = {Art("hud/pause"), Art("hud/pause_down")};
     controller.inGamePauseObject = AddCornerButton(pause);
+    AddFeedbackButton(pause);
     controller.inTitlePauseObject = canvas.AddChild("title corner");
 
     Object& container = AddSheet(canvas, "pop-ups");
@@ -81,6 +89,10 @@ void AddPopUpStack(Object& canvas) {
     AddSlides(*controller.animator, controller.offset);
     controller.bricksOverlay = container.AddChild(Bricks);
     AddPopUps(container, controller);
+
+    Object& guard = AddSheet(canvas, "slide guard");
+    guard.Add<HitArea>();
+    guard.Add<SlideGuard>().slides = controller.animator;
 }
 
 void AddReadyBanner(Object& canvas, Transition& transition) {
@@ -151,6 +163,7 @@ void Interface(Object& canvas) {
     AddPopUpStack(canvas);
     AddSheet(canvas, "loose pop-ups").Add<SetMainCanvasScript>();
     AddWipe(canvas);
+    AddServiceScreens(canvas);
     canvas.AddChild(Flash);
 }
 

@@ -15,4 +15,19 @@ void ModeSelectPanel(Object& sheet);
 void PausePanel(Object& sheet);
 void GameOverPanel(Object& sheet);
 
+void InventoryPanel(Object& sheet);
+void FreeCoinsPanel(Object& sheet);
+void WizardsPage(Object& sheet);
+void BackgroundsPage(Object& sheet);
+void SpellsPage(Object& sheet);
+void SettingsPanel(Object& sheet);
+void RateOwl(Object& sheet);
+void ConsentOwl(Object& sheet);
+void MessageOwl(Object& sheet);
+
+/// Notices, the consent dialog, the video, the achievements and the leaderboards.
+void AddServiceScreens(Object& canvas);
+/// It comes and goes with the pause button. There is none unless mail is configured.
+void AddFeedbackButton(Object& pauseButton);
+
 }  // namespace rune

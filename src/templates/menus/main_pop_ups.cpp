@@ -4,6 +4,7 @@
 #include "frontend/popups/mode_select_pop_up.h"
 #include "frontend/popups/pause_pop_up.h"
 #include "frontend/popups/pop_up_controller.h"
+#include "frontend/shop/shop_helpers.h"
 #include "player/sound_manager.h"
 #include "templates/menus/interface.h"
 #include "templates/menus/ui_kit.h"
@@ -94,6 +95,7 @@ void AddShopButton(Object& panel, GameOverPopUp& popUp) {
         .Rotate(shop, {{0, 0}, {0.1f, 4}, {0.25f, -4}, {0.4f, 2}, {0.5f, 0}})
         .Loop();
     popUp.coinsText = AddPurse(panel, {-55, -117}, 102);
+    panel.Add<ShopCoinAmountUpdater>().coinsText = popUp.coinsText;
 }
 
 }  // namespace

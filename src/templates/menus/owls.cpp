@@ -48,8 +48,12 @@ Object& AddQuestion(Object& sign, OwlPopUp& popUp) {
     Object& stage = sign.AddChild("question");
     AddCaption(stage, "Whoo, a new best!", {0, TITLE_Y}, 23, TITLE_SIZE);
     AddCaption(stage, "Enjoying Rune Tapper? Would you give it a rating?", {0, 44}, 17, {210, 60});
-    AddFace(AddButton(stage, "rate", {0, -22}, {200, 56}, "green", [&popUp] { popUp.ConfirmPressed(); }), "icon/star", "Gladly!", 24);
-    AddFace(AddButton(stage, "not_now", {0, BUTTON_Y - 2}, {150, 44}, "purple", [&popUp] { popUp.CancelPressed(); }), "", "Not now", 18);
+    AddFace(AddButton(stage, "rate", {0, -22}, {200, 56}, "green",
+                      [&popUp] { popUp.ConfirmPressed(); }),
+            "icon/star", "Gladly!", 24);
+    AddFace(AddButton(stage, "not_now", {0, BUTTON_Y - 2}, {150, 44}, "purple",
+                      [&popUp] { popUp.CancelPressed(); }),
+            "", "Not now", 18);
     return stage;
 }
 
@@ -57,7 +61,8 @@ Object& AddThanks(Object& sign) {
     constexpr int STARS = 5;
     Object& stage = sign.AddChild("thanks");
     AddCaption(stage, "Thank yoo-hoo!", {0, TITLE_Y}, 23, TITLE_SIZE);
-    AddCaption(stage, "Every star helps other wizards find us. Let me fetch my quill...", {0, 44}, 17, {216, 64});
+    AddCaption(stage, "Every star helps other wizards find us. Let me fetch my quill...", {0, 44},
+               17, {216, 64});
     auto& animator = stage.Add<Animator>();
     animator.defaultClip = "Count";
     Clip& count = animator.AddClip("Count", STARS + 1);
@@ -65,7 +70,8 @@ Object& AddThanks(Object& sign) {
         const Vec2 place{40 * (i - STARS / 2), -18};
         const auto time = static_cast<float>(i + 1);
         AddIcon(stage, "icon/star_empty", place, 1.3f);
-        count.Scale(AddIcon(stage, "icon/star", place), {{time - 0.3f, 0}, {time, 1.35f, Ease::OutBack}});
+        count.Scale(AddIcon(stage, "icon/star", place),
+                    {{time - 0.3f, 0}, {time, 1.35f, Ease::OutBack}});
     }
     return stage;
 }
@@ -82,7 +88,8 @@ void RateOwl(Object& sheet) {
     sign.localPosition = ALOFT;
     popUp.setA = AddQuestion(sign, popUp);
     popUp.setB = AddThanks(sign);
-    Button& go = AddButton(sign, "go", {0, BUTTON_Y}, {180, 52}, "green", [&popUp] { popUp.ConfirmPressedFinal(); });
+    Button& go = AddButton(sign, "go", {0, BUTTON_Y}, {180, 52}, "green",
+                           [&popUp] { popUp.ConfirmPressedFinal(); });
     AddFace(go, "icon/play", "Let's go!", 22);
     popUp.setC = go.GetObject();
 
@@ -93,7 +100,8 @@ void RateOwl(Object& sheet) {
     animator.AddClip("Appear", 0.8f)
         .Move(sign, {{0.1f, ALOFT}, {0.8f, SIGN_PLACE, Ease::OutBack}})
         .SetActive(0.8f, blocker, false);
-    for (const auto& [clip, then] : {std::pair{"Disappear", &OwlPopUp::Rate}, {"DisappearNoRate", &OwlPopUp::NoRate}}) {
+    for (const auto& [clip, then] :
+         {std::pair{"Disappear", &OwlPopUp::Rate}, {"DisappearNoRate", &OwlPopUp::NoRate}}) {
         animator.AddClip(clip, FLIGHT)
             .Move(sign, {{0, SIGN_PLACE}, {FLIGHT, ALOFT, Ease::InBack}})
             .SetActive(0, blocker, true)
@@ -104,10 +112,16 @@ void RateOwl(Object& sheet) {
 void ConsentOwl(Object& sheet) {
     InfoOwlPopUp& popUp = AddInfoOwl(sheet, "scholar");
     AddCaption(popUp, "Before we begin", {0, TITLE_Y}, 23, TITLE_SIZE);
-    AddCaption(popUp, "By playing, you accept our terms and our privacy rules.", {0, 42}, 17, {210, 66});
-    AddFace(AddButton(popUp, "terms", {-54, -18}, {102, 42}, "blue", SocialHelper::OpenTermsPage), "", "Terms", 17);
-    AddFace(AddButton(popUp, "privacy", {54, -18}, {102, 42}, "blue", SocialHelper::OpenPrivacyPage), "", "Privacy", 17);
-    AddFace(AddButton(popUp, "ok", {0, BUTTON_Y}, {210, 54}, "green", [&popUp] { popUp.PressedOK(); }), "icon/tick", "OK", 24);
+    AddCaption(popUp, "By playing, you accept our terms and privacy rules.", {0, 42}, 17,
+               {210, 66});
+    AddFace(AddButton(popUp, "terms", {-54, -18}, {102, 42}, "blue", SocialHelper::OpenTermsPage),
+            "", "Terms", 17);
+    AddFace(
+        AddButton(popUp, "privacy", {54, -18}, {102, 42}, "blue", SocialHelper::OpenPrivacyPage),
+        "", "Privacy", 17);
+    AddFace(
+        AddButton(popUp, "ok", {0, BUTTON_Y}, {210, 54}, "green", [&popUp] { popUp.PressedOK(); }),
+        "icon/tick", "OK", 24);
 }
 
 void MessageOwl(Object& sheet) {
@@ -115,7 +129,8 @@ void MessageOwl(Object& sheet) {
     PopUpController& popUps = *sheet.GetInParents<PopUpController>();
     popUps.titleText = AddCaption(popUp, "", {0, TITLE_Y}, 23, TITLE_SIZE);
     popUps.bodyText = AddCaption(popUp, "", {0, 14}, 17, {216, 116});
-    Button& ok = AddButton(popUp, "ok", {0, BUTTON_Y}, {210, 54}, "green", [&popUp] { popUp.PressedOK2(); });
+    Button& ok =
+        AddButton(popUp, "ok", {0, BUTTON_Y}, {210, 54}, "green", [&popUp] { popUp.PressedOK2(); });
     popUps.buttonText = AddLabel(*ok.body, "", {0, 2}, 22);
     popUps.buttonText->GetObject().size = {180, 36};
 }

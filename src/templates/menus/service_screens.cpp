@@ -51,14 +51,17 @@ void Notice(Object& object) {
     auto& animator = object.Add<Animator>();
     animator.defaultClip = "Show";
     animator.AddClip("Show", SECONDS)
-        .Move(card, {{0, HIDDEN}, {0.3f, SHOWN, Ease::OutBack}, {SECONDS - 0.3f, SHOWN}, {SECONDS, HIDDEN}})
+        .Move(
+            card,
+            {{0, HIDDEN}, {0.3f, SHOWN, Ease::OutBack}, {SECONDS - 0.3f, SHOWN}, {SECONDS, HIDDEN}})
         .Event(SECONDS, [&object] { object.Destroy(); });
 }
 
 void Consent(Object& screen) {
     Object& panel = AddDialog(screen, "Videos", {272, 260});
     AddIcon(panel, "icon/video", {0, 76}, 1.4f);
-    AddCaption(panel, "May we count the videos that you watch? They pay the same coins either way.", {0, 8}, 17, {216, 84});
+    AddCaption(panel, "May we count the videos that you watch? They pay the same coins either way.",
+               {0, 8}, 17, {216, 84});
     const auto answer = [&screen](bool granted) {
         return [&screen, granted] {
             PlaySound("clickstart");
@@ -136,7 +139,8 @@ void AddScores(Object& page, const GamesService::Leaderboard& board) {
     const std::vector<GamesService::Score> scores = board.Scores();
     for (std::size_t i = 0; i < GamesService::Leaderboard::PLACES; ++i) {
         const bool taken = i < scores.size();
-        Object& row = AddImage(page, taken ? "ui/card" : "ui/inset", {0, 124 - ROW * static_cast<float>(i)}, {250, ROW - 1});
+        Object& row = AddImage(page, taken ? "ui/card" : "ui/inset",
+                               {0, 124 - ROW * static_cast<float>(i)}, {250, ROW - 1});
         row.opacity = taken ? 1 : 0.5f;
         AddCaption(row, fmt::format("{}.", i + 1), {-104, 1}, 15);
         if (!taken) continue;
@@ -161,10 +165,12 @@ void Leaderboards(Object& screen) {
     const std::size_t middle = boards.size() / 2;
     for (std::size_t i = 0; i < boards.size(); ++i) {
         const float x = TAB * (static_cast<float>(i) - static_cast<float>(middle));
-        AddFace(AddButton(tabs, Lowercase(boards[i].title), {x, 0}, {TAB - 2, 44}, "orange", [open, i] {
-            PlaySound("clickstart");
-            open(i);
-        }), "", boards[i].title, 16);
+        AddFace(AddButton(tabs, Lowercase(boards[i].title), {x, 0}, {TAB - 2, 44}, "orange",
+                          [open, i] {
+                              PlaySound("clickstart");
+                              open(i);
+                          }),
+                "", boards[i].title, 16);
         AddScores(pages.AddChild("page"), boards[i]);
     }
     open(middle);

@@ -11,8 +11,8 @@
 namespace rune {
 namespace {
 
-SettingsMenu::Switch AddSwitch(Object& panel, std::string_view name, std::string_view label, float y,
-                               std::function<void()> onClick) {
+SettingsMenu::Switch AddSwitch(Object& panel, std::string_view name, std::string_view label,
+                               float y, std::function<void()> onClick) {
     Button& button = AddButton(panel, name, {0, y}, {220, 56}, "blue", std::move(onClick));
     const auto addState = [&](std::string_view iconSuffix, std::string_view toggle) -> Object& {
         Object& state = button.body->AddChild("state", {0, 2});
@@ -31,7 +31,7 @@ TextField& AddField(Object& parent, std::string_view name, Vec2 position, Vec2 s
     object.name = name;
     auto& field = object.Add<TextField>();
     field.label = AddCaption(object, "", {0, 0}, 15, size - Vec2(20, 8));
-    field.hint = AddCaption(object, hint, {0, 0}, 15);
+    field.hint = AddCaption(object, hint, {0, 0}, 15).GetObject();
     field.hint->opacity = 0.4f;
     return field;
 }
@@ -54,7 +54,8 @@ void AddDeveloperCard(Object& sheet, SettingsMenu& menu) {
     Object& card = AddImage(sheet, "ui/card", {0, -186}, {256, 160});
     card.SetActive(false);
     menu.hiddenEntryObject = card;
-    AddField(card, "magic_word", {0, 52}, {220, 32}, "Magic word").onChanged = SettingsMenu::TextChanged;
+    AddField(card, "magic_word", {0, 52}, {220, 32}, "Magic word").onChanged =
+        SettingsMenu::TextChanged;
 
     AddCaption(card, "Debug spells", {-50, 14}, 16);
     Object& lever = card.AddChild("debug_spells", {80, 14});
@@ -74,7 +75,8 @@ void SettingsPanel(Object& sheet) {
     AddBackButton(sheet);
     menu.sfxButton = AddSwitch(panel, "sound", "Sound", 90, [&menu] { menu.SfxButtonPressed(); });
     menu.msxButton = AddSwitch(panel, "music", "Music", 28, [&menu] { menu.MsxButtonPressed(); });
-    menu.hapticButton = AddSwitch(panel, "haptics", "Vibration", -34, [&menu] { menu.HapticButtonPressed(); });
+    menu.hapticButton =
+        AddSwitch(panel, "haptics", "Vibration", -34, [&menu] { menu.HapticButtonPressed(); });
 
     AddIcon(panel, "title/seal", {-62, -98}, 0.4f);
     AddCaption(panel, "Rune Tapper\nby Pellmar", {22, -98}, 15);
@@ -113,8 +115,11 @@ void AddFeedbackPanel(Object& root, GameController& game) {
             game.UnpauseGame();
         };
     };
-    AddFace(AddButton(panel, "send", {0, -72}, {170, 52}, "green", thenResume(&LevelFeedback::SubmitButtonPressed)), "icon/mail", "Send", 22);
-    AddRoundButton(panel, "close", {128, 125}, "red", "icon/close", thenResume(&LevelFeedback::ClosePopUp));
+    AddFace(AddButton(panel, "send", {0, -72}, {170, 52}, "green",
+                      thenResume(&LevelFeedback::SubmitButtonPressed)),
+            "icon/mail", "Send", 22);
+    AddRoundButton(panel, "close", {128, 125}, "red", "icon/close",
+                   thenResume(&LevelFeedback::ClosePopUp));
 }
 
 }  // namespace rune

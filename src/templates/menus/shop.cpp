@@ -13,14 +13,15 @@ namespace {
 
 /// In the order of WIZARD and of BACKGROUND.
 constexpr const char* WIZARD_NAMES[]{
-    "Classic",    "Wicked Witch", "Fairy",  "Merlin",   "Fortune Teller", "Druid",
-    "Owl",        "Tavrol",       "Genie",  "Cat Lady", "Jinxed Cat",     "Magician",
-    "Leprechaun", "Invizible",    "Shaman", "Medusa",   "Skull",          "Shaolin Monk",
+    "Classic",    "Wicked Witch", "Fairy",    "Merlin",      "Fortune Teller", "Druid",
+    "Owl",        "Tavrol",       "Genie",    "Cat Lady",    "Jinxed Cat",     "Magician",
+    "Leprechaun", "Invizible",    "Shaman",   "Medusa",      "Skull",          "Shaolin Monk",
     "Warlock",    "Psychic",      "Drumlock", "Surprise me!"};
 constexpr const char* THEME_NAMES[]{"Classic",   "Drumlock", "Jousting",
                                     "Beanstalk", "Magma",    "Surprise me!"};
 
 constexpr Color STAGE_BLUE = Color::Hex(0x7f8bd0);
+constexpr Color SILHOUETTE = Color::Hex(0x22102e);
 constexpr Color CURTAIN = Color::Hex(0x6b55b5);
 /// In a page's panel.
 constexpr Vec2 BESIDE_NAME{-98, 124};
@@ -105,8 +106,10 @@ PageParts AddPage(Object& sheet, ShopPage& page, std::string_view heading, std::
         .Scale(stage, {{0, 1}, {COVERED, 0.95f}, {0.4f, 1, Ease::OutBack}})
         .Event(COVERED, [&page] { page.Redraw(); });
 
-    AddRoundButton(panel, "previous", {-122, 34}, "orange", "icon/arrow_left", [&page] { page.PrevItem(); });
-    AddRoundButton(panel, "next", {122, 34}, "orange", "icon/arrow_right", [&page] { page.NextItem(); });
+    AddRoundButton(panel, "previous", {-122, 34}, "orange", "icon/arrow_left",
+                   [&page] { page.PrevItem(); });
+    AddRoundButton(panel, "next", {122, 34}, "orange", "icon/arrow_right",
+                   [&page] { page.NextItem(); });
     page.priceText = AddPurse(panel, {4, -64}, 104);
     page.priceTag = page.priceText->GetObject().Parent();
     AddActionButton(panel, page, inUse);
@@ -133,7 +136,7 @@ Button& AddRow(Object& panel, std::string_view name, float y, std::string_view c
                std::string_view icon, std::string_view title, std::function<void()> onClick) {
     Button& row = AddButton(panel, name, {0, y}, {228, 76}, color, std::move(onClick));
     AddIcon(*row.body, icon, {-74, 3}, 1.6f);
-    AddLabel(*row.body, title, {28, 15}, 22).GetObject().size = {146, 0};
+    AddLabel(*row.body, title, {26, 14}, 22).GetObject().size = {138, 0};
     return row;
 }
 
@@ -142,7 +145,7 @@ Text& AddCount(Button& row) {
 }
 
 Object& AddMarker(Button& row) {
-    Object& marker = AddIcon(*row.body, "ui/badge", {106, 31}, 1.15f);
+    Object& marker = AddIcon(*row.body, "ui/badge", {109, 33}, 1.15f);
     marker.name = row.GetObject().name + "_marker";
     Pulse(marker, 1.2f, 0.9f);
     return marker;
@@ -150,7 +153,8 @@ Object& AddMarker(Button& row) {
 
 Graphic& AddDeed(Object& panel, std::string_view name, float y, std::string_view color,
                  std::string_view title, std::function<void()> onClick) {
-    Button& row = AddRow(panel, name, y, color, fmt::format("icon/{}", name), title, std::move(onClick));
+    Button& row =
+        AddRow(panel, name, y, color, fmt::format("icon/{}", name), title, std::move(onClick));
     AddPurse(*row.body, {32, -13}, 92).text = fmt::format("+{}", FreeCoinsPopUp::REWARD);
     return *row.image;
 }
@@ -162,18 +166,22 @@ void InventoryPanel(Object& sheet) {
     Object& panel = AddPanel(sheet, {0, 4}, {280, 400}, "Shop");
     popUp.coinsText = AddMenuBar(sheet);
 
-    Button& spells = AddRow(panel, "spells", 124, "purple", "icon/potion", "Spells", InventoryPopUp::SpellsPressed);
+    Button& spells = AddRow(panel, "spells", 124, "purple", "icon/potion", "Spells",
+                            InventoryPopUp::SpellsPressed);
     popUp.spellsCountText = AddCount(spells);
     popUp.spellsIndicatorObject = AddMarker(spells);
-    Button& wizards = AddRow(panel, "wizards", 42, "pink", "icon/wizard_hat", "Wizards", InventoryPopUp::WizardsPressed);
+    Button& wizards = AddRow(panel, "wizards", 42, "pink", "icon/wizard_hat", "Wizards",
+                             InventoryPopUp::WizardsPressed);
     popUp.wizardsCountText = AddCount(wizards);
     popUp.wizardsIndicatorObject = AddMarker(wizards);
-    Button& themes = AddRow(panel, "backgrounds", -40, "blue", "icon/picture", "Backgrounds", InventoryPopUp::BackgroundsPressed);
+    Button& themes = AddRow(panel, "backgrounds", -40, "blue", "icon/picture", "Backgrounds",
+                            InventoryPopUp::BackgroundsPressed);
     popUp.backgroundsCountText = AddCount(themes);
     popUp.backgroundsIndicatorObject = AddMarker(themes);
 
-    AddFace(AddButton(panel, "free_coins", {0, -128}, {228, 62}, "green", InventoryPopUp::FreePressed),
-            "icon/gift", "Free coins", 24);
+    AddFace(
+        AddButton(panel, "free_coins", {0, -128}, {228, 62}, "green", InventoryPopUp::FreePressed),
+        "icon/gift", "Free coins", 24);
 }
 
 void FreeCoinsPanel(Object& sheet) {
@@ -181,9 +189,12 @@ void FreeCoinsPanel(Object& sheet) {
     Object& panel = AddPanel(sheet, {0, 20}, {280, 318}, "Free coins");
     popUp.coinsText = AddMenuBar(sheet);
     popUp.disabledColor = Color::Hex(0x8a7f96, 0.45f);
-    popUp.playRewardedAdButtonImage = AddDeed(panel, "video", 82, "orange", "Watch a video", [&popUp] { popUp.WatchVideoPressed(); });
-    popUp.shareButtonImage = AddDeed(panel, "share", 0, "blue", "Share your best", [&popUp] { popUp.SharePressed(); });
-    popUp.gmgButtonImage = AddDeed(panel, "more_games", -82, "pink", "More games", [&popUp] { popUp.GetMoreGamesPressed(); });
+    popUp.playRewardedAdButtonImage = AddDeed(panel, "video", 82, "orange", "Watch a video",
+                                              [&popUp] { popUp.WatchVideoPressed(); });
+    popUp.shareButtonImage =
+        AddDeed(panel, "share", 0, "blue", "Share your best", [&popUp] { popUp.SharePressed(); });
+    popUp.gmgButtonImage = AddDeed(panel, "more_games", -82, "pink", "More games",
+                                   [&popUp] { popUp.GetMoreGamesPressed(); });
 }
 
 void WizardsPage(Object& sheet) {
@@ -195,14 +206,15 @@ void WizardsPage(Object& sheet) {
     Bob(*page.bodyImage, {0, 2}, 1.6f);
     page.faceImage = AddPicture(parts.panel, BESIDE_NAME - Vec2(0, 10), 0.6f);
     page.unknownFaceSprite = Art("wizard_shop/random/face");
-    page.silhouetteColor = INK * Color::Hex(0x808080);
+    page.silhouetteColor = SILHOUETTE;
     AddLock(page);
     AddToy(parts, page, {0, 0}, 0.9f);
 
     for (int i = 0; i < std::ssize(WIZARD_NAMES); ++i) {
         const auto wizard = static_cast<WIZARD>(i);
         const std::string art = "wizard_shop/" + Lowercase(NameOf(wizard));
-        page.wizardsToUnlock.push_back({wizard, WIZARD_NAMES[i], Art(art + "/figure"), Art(art + "/face")});
+        page.wizardsToUnlock.push_back(
+            {wizard, WIZARD_NAMES[i], Art(art + "/figure"), Art(art + "/face")});
     }
 }
 
@@ -216,7 +228,8 @@ void BackgroundsPage(Object& sheet) {
     for (int i = 0; i < std::ssize(THEME_NAMES); ++i) {
         const auto theme = static_cast<BACKGROUND>(i);
         const std::string art = "theme_shop/" + Lowercase(NameOf(theme));
-        page.backgroundsToUnlock.push_back({theme, THEME_NAMES[i], Art(art + "/locked"), Art(art + "/picture"), Art(art + "/toy")});
+        page.backgroundsToUnlock.push_back({theme, THEME_NAMES[i], Art(art + "/locked"),
+                                            Art(art + "/picture"), Art(art + "/toy")});
     }
 }
 
@@ -232,7 +245,7 @@ void SpellsPage(Object& sheet) {
     Object& curtain = page.shownWhenLocked->AddChild("curtain");
     AddRays(curtain, CURTAIN);
     page.silhouetteImage = AddPicture(curtain, {0, 0}, 2.4f);
-    page.silhouetteImage->color = INK * Color::Hex(0x808080);
+    page.silhouetteImage->color = SILHOUETTE;
     AddLock(page);
 
     Object& bottle = parts.hand.AddChild("bottle", {0, 28});
@@ -243,7 +256,8 @@ void SpellsPage(Object& sheet) {
 
     for (const auto& [spell, name, description] : SPELL_BLURBS) {
         const std::string art = "spell/" + Lowercase(NameOf(spell));
-        page.spellsToUnlock.push_back({spell, name, description, std::string(NameOf(spell)), Art(art + "/icon"), Art(art + "/symbol")});
+        page.spellsToUnlock.push_back({spell, name, description, std::string(NameOf(spell)),
+                                       Art(art + "/icon"), Art(art + "/symbol")});
     }
 }
 

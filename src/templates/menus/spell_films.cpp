@@ -25,7 +25,8 @@ struct Film {
 
     static Object& AddActor(Object& parent, std::string_view sprite, Vec2 position, float scale) {
         Object& actor = AddIcon(parent, sprite, position, scale);
-        if (SpriteLibrary::Frames(sprite).size() > 1) AddLoop(actor, sprite, 5).ignoreTimescale = true;
+        if (SpriteLibrary::Frames(sprite).size() > 1)
+            AddLoop(actor, sprite, 5).ignoreTimescale = true;
         return actor;
     }
 
@@ -60,8 +61,9 @@ struct Film {
         auto& burst = AddPart(set, sprite, place);
         burst.GetObject().localScale = Vec2(0.6f);
         Cue(burst, time, time + SECONDS);
-        clip.Drive([&burst, pictures](float at) { burst.sprite = &pictures[static_cast<int>(at)]; },
-                   {{time, 0}, {time + SECONDS, static_cast<float>(pictures.size() - 1), Ease::Linear}});
+        clip.Drive(
+            [&burst, pictures](float at) { burst.sprite = &pictures[static_cast<int>(at)]; },
+            {{time, 0}, {time + SECONDS, static_cast<float>(pictures.size() - 1), Ease::Linear}});
     }
 
     void Fall(Vec2 place, float time, std::string_view figure = "knight/plain/falling") const {
@@ -166,7 +168,8 @@ void Spikes(const Film& film) {
 
 void Dragon(const Film& film) {
     constexpr float CROSSING = 2.4f, LAG = 0.085f;
-    constexpr const char* TAIL_TO_HEAD[]{"tail", "body", "legs", "body", "body", "arms", "body", "head"};
+    constexpr const char* TAIL_TO_HEAD[]{"tail", "body", "legs", "body",
+                                         "body", "arms", "body", "head"};
     for (const Vec2 place : KNIGHTS) film.Victim(place, CAST + CROSSING * (place.x + 110) / 240);
     float start = CAST + LAG * std::size(TAIL_TO_HEAD);
     for (const char* name : TAIL_TO_HEAD) {
@@ -213,8 +216,11 @@ constexpr void (*SCRIPTS[])(const Film&){Slow,        Bolt,   Life,   Turrets, F
 void Write(const Film& film, SPELL spell) {
     film.Prop("wizard_shop/classic/figure", {0, GROUND}, 0, spell == SPELL::GUN_HAT ? CAST : END);
     SCRIPTS[static_cast<int>(spell)](film);
-    Object& gesture = AddIcon(film.set, fmt::format("spell/{}/symbol", Lowercase(NameOf(spell))), {0, 0});
-    film.clip.Scale(gesture, {{0.2f, 0}, {0.5f, 1.5f, Ease::OutBack}, {CAST - 0.15f, 1.5f}, {CAST, 2.4f}})
+    Object& gesture =
+        AddIcon(film.set, fmt::format("spell/{}/symbol", Lowercase(NameOf(spell))), {0, 0});
+    film.clip
+        .Scale(gesture,
+               {{0.2f, 0}, {0.5f, 1.5f, Ease::OutBack}, {CAST - 0.15f, 1.5f}, {CAST, 2.4f}})
         .Opacity(gesture, {{CAST - 0.15f, 1}, {CAST, 0}})
         .Opacity(film.set, {{0, 0}, {0.15f, 1}, {END - 0.2f, 1}, {END, 0}});
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "frontend/popups/pop_up_controller.h"
+
 namespace rune {
 namespace {
 
@@ -11,9 +13,7 @@ constexpr float FACE_LIFT = 2;
 constexpr float ICON_WIDTH = 30;
 
 void SetFaces(Button& button, std::string_view color, std::string_view shape) {
-    button.faces = {Art(fmt::format("button/{}/{}up", color, shape)),
-                    Art(fmt::format("button/{}/{}down", color, shape)),
-                    Art(fmt::format("button/disabled/{}up", shape))};
+    button.faces = FacesOf(color, shape);
     button.image = button.body->Add<SpriteRenderer>();
     button.image->sprite = button.faces.normal;
 }
@@ -71,6 +71,34 @@ Text& AddPurse(Object& parent, Vec2 position, float width) {
     amount.tagSprites = SpriteLibrary::Frames("digits/gold/figures");
     amount.GetObject().size = {width - 30, 0};
     return amount;
+}
+
+Slider& AddGauge(Object& parent, Vec2 position, float width) {
+    constexpr float HEIGHT = 14;
+    Object& track = AddImage(parent, "ui/slider_track", position, {width, HEIGHT});
+    auto& gauge = track.Add<Slider>();
+    gauge.fill = AddImage(track, "ui/slider_fill", {0, 0}, {0, HEIGHT}).GetObject();
+    gauge.interactable = false;
+    return gauge;
+}
+
+void AddBricks(Object& wall, float top, int rows) {
+    constexpr float BRICK = 80;
+    constexpr int COLUMNS_EACH_SIDE = 3;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = -COLUMNS_EACH_SIDE; column <= COLUMNS_EACH_SIDE; ++column)
+            AddPart(wall, "ui/bricks", Vec2(column, -row) * BRICK + Vec2(0, top - BRICK / 2));
+    }
+}
+
+Button::Faces FacesOf(std::string_view color, std::string_view shape) {
+    return {Art(fmt::format("button/{}/{}up", color, shape)),
+            Art(fmt::format("button/{}/{}down", color, shape)),
+            Art(fmt::format("button/disabled/{}up", shape))};
+}
+
+void AddBackButton(Object& sheet) {
+    AddRoundButton(sheet, "back", {-132, 258}, "red", "icon/back", PopUpController::BackPressed);
 }
 
 Button& AddButton(Object& parent, std::string_view name, Vec2 position, Vec2 size,

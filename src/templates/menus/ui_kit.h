@@ -2,6 +2,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/ui/button.h"
+#include "platform/ui/slider.h"
 #include "templates/kit.h"
 
 // What the menus are written with. Positions are from the middle of the parent.
@@ -23,6 +24,15 @@ Object& AddPanel(Object& parent, Vec2 position, Vec2 size, std::string_view head
 /// A pill with a coin. Write Util::IntToSpriteText into the text that it returns.
 Text& AddPurse(Object& parent, Vec2 position, float width = 104);
 
+/// A bar that fills from 0 to 1. It takes no input until it is made interactable.
+Slider& AddGauge(Object& parent, Vec2 position, float width);
+/// Rows of the castle's wall, downwards from `top` and wider than any screen.
+void AddBricks(Object& wall, float top, int rows);
+
+/// Of a glossy button in that colour.
+Button::Faces FacesOf(std::string_view color, std::string_view shape = "");
+/// Leads from a stacked pop-up to the one before it.
+void AddBackButton(Object& sheet);
 /// A button with nothing on it. `name` is what scripts tap; add what it shows to its `body`.
 Button& AddButton(Object& parent, std::string_view name, Vec2 position, Vec2 size,
                   std::function<void()> onClick);

@@ -1,0 +1,173 @@
+#include <cmath>
+
+#include "frontend/popups/pop_up_controller.h"
+#include "frontend/shop/shop_helpers.h"
+#include "game/hud/coin_chest.h"
+#include "game/spells/spell_book.h"
+#include "platform/graphics/text.h"
+#include "platform/services/adverts.h"
+#include "platform/storage/store.h"
+#include "player/lives_controller.h"
+#include "player/services/level_feedback.h"
+#include "player/services/remote_settings_manager.h"
+#include "player/sound_manager.h"
+#include "support/game_test.h"
+
+namespace rune {
+namespace {
+
+class MenusTest : public GameTest {
+protected:
+    void ReachTitle() { Run({"until screen == title 400", "wait 90"}); }
+    void PressStart() { Run({"tap start", "wait 60"}); }
+
+    void OpenSettings() {
+        ReachTitle();
+        PressStart();
+        Run({"tap settings", "wait 35"});
+    }
+
+    void PressHiddenButton(int times, int framesApart) {
+        for (int i = 0; i < times; ++i) Run({"tap hidden", "wait " + std::to_string(framesApart)});
+    }
+
+    /// Loses a run with no points, which equals the best of a fresh save, and asks for another.
+    void LoseAndPlayAgain() {
+        Run({"level classic", "until popup == GAME_OVER 6000", "until buttons has play_again 400",
+             "tap play_again", "wait 60"});
+    }
+
+    static void RestoreConsentQuestion() {
+        Adverts::Reset(true);
+        Adverts::LoadConsentDialog();
+    }
+
+    static void PostMessage(const std::string& body) {
+        RemoteSettingsManager::RS_loaded = RemoteSettingsManager::RS_PopUpEnabled = true;
+        RemoteSettingsManager::RS_PopUpSaveDataName = "news";
+        RemoteSettingsManager::RS_PopUpBody = body;
+    }
+};
+
+TEST_F(MenusTest, SwitchesSilenceAndSurviveARestart) {
+    OpenSettings();
+    ASSERT_TRUE(SoundManager::GetInstance().MusicSource().IsPlaying());
+    const bool haptic = SaveData::IsHapticEnabled();
+    Run({"tap sound", "tap music", "tap haptics"});
+    EXPECT_FALSE(SoundManager::GetInstance().MusicSource().IsPlaying());
+    Run({"tap back", "wait 35", "tap settings", "wait 35", "expect buttons has music", "restart"});
+
+    OpenSettings();
+    EXPECT_EQ(SoundManager::GetInstance().m_SfxEnabled, 0);
+    EXPECT_FALSE(SoundManager::GetInstance().MusicSource().IsPlaying());
+    EXPECT_NE(SaveData::IsHapticEnabled(), haptic);
+    Run({"tap music"});
+    EXPECT_TRUE(SoundManager::GetInstance().MusicSource().IsPlaying());
+}
+
+TEST_F(MenusTest, OnlySevenQuickPressesRevealTheDeveloperWords) {
+    OpenSettings();
+    PressHiddenButton(9, 35);
+    PressHiddenButton(6, 20);
+    Run({"expect buttons lacks magic_word", "tap hidden", "tap magic_word", "type j8kve"});
+    EXPECT_EQ(SaveData::spellToDebug2, SPELL::NONE);
+    Run({"type x", "tap debug_spells", "tap 98,-234"});
+    EXPECT_EQ(SaveData::spellToDebug2, SPELL::BOLT);
+    EXPECT_EQ(SaveData::spellToDebug, SPELL::NONE);
+    EXPECT_TRUE(SaveData::IsDebugSpellsOn());
+    EXPECT_NEAR(Store::GetFloat("speed_multiplier"), 2, 0.01);
+}
+
+TEST_F(MenusTest, TheStoredSpeedIsHeldToTheSlidersRange) {
+    for (const auto& [stored, used] :
+         {std::pair{0.f, 0.5f}, {-3.f, 0.5f}, {90.f, 2.f}, {1.5f, 1.5f}, {NAN, 1.f}}) {
+        driver.Restart();
+        Store::SetFloat("speed_multiplier", stored);
+        driver.Wait(2);
+        EXPECT_EQ(RunState::globalSpeedMultiplier, used) << stored;
+    }
+}
+
+TEST_F(MenusTest, TheConsentOwlComesBeforeTheMessageAndOnlyUntilAccepted) {
+    ReachTitle();
+    RestoreConsentQuestion();
+    PostMessage("Hello");
+    PressStart();
+    Run({"expect popup == INFO_OWL_A", "expect buttons lacks ok", "tap refuse", "tap ok", "wait 40",
+         "expect buttons has play", "expect store:GDPRAccepted == 1", "restart"});
+
+    ReachTitle();
+    RestoreConsentQuestion();
+    PressStart();
+    Run({"expect popup == MODE_SELECT"});
+}
+
+TEST_F(MenusTest, AMessageIsShownOnceAndFitsItsSign) {
+    std::string body = "<sprite=99> " + std::string(300, 'W');
+    for (int i = 0; i < 200; ++i) body += " news";
+    ReachTitle();
+    PostMessage(body);
+    PressStart();
+    Run({"expect popup == INFO_OWL_B"});
+    const Text& shown = *PopUpController::instance->bodyText;
+    EXPECT_EQ(shown.text, body);
+    EXPECT_LE(shown.Measure().x, shown.GetObject().size.x + 0.01f);
+    EXPECT_LE(shown.Measure().y, shown.GetObject().size.y + 0.01f);
+    Run({"tap ok", "wait 40", "expect buttons has play", "restart"});
+
+    ReachTitle();
+    PostMessage(body);
+    PressStart();
+    Run({"expect popup == MODE_SELECT"});
+}
+
+TEST_F(MenusTest, TheRateOwlAsksOnceInASessionAndNeverAfterARating) {
+    Run({"store gameSession 4"});
+    ReachTitle();
+    LoseAndPlayAgain();
+    Run({"tap not_now", "until screen == game 300", "expect store:gameRated == 0"});
+    LoseAndPlayAgain();
+    Run({"expect popup != OWL_INFO", "restart", "store gameSession 9"});
+
+    ReachTitle();
+    LoseAndPlayAgain();
+    Run({"tap rate", "wait 340", "expect buttons lacks go", "wait 30", "tap go",
+         "until screen == game 300", "restart", "store gameSession 14"});
+
+    ReachTitle();
+    LoseAndPlayAgain();
+    Run({"expect popup != OWL_INFO"});
+}
+
+TEST_F(MenusTest, ABannerMakesRoomAtItsOwnEnd) {
+    ReachTitle();
+    RemoteSettingsManager::RS_loaded = RemoteSettingsManager::RS_ShowBanner = true;
+    PopUpController& popUps = *PopUpController::instance;
+    for (const bool onTop : {true, false}) {
+        RemoteSettingsManager::RS_BannerOnTop = onTop;
+        popUps.PlaceInGamePauseButton();
+        EXPECT_FLOAT_EQ(popUps.inGamePauseObject->localPosition.y, onTop ? -62.5f : -25);
+        EXPECT_EQ(CoinChest::bannerOffset.y, onTop ? 37 : 0);
+        EXPECT_EQ(SpellBook::bannerOffset.y, onTop ? 0 : 50);
+    }
+}
+
+TEST_F(MenusTest, FeedbackIsOfferedOnlyWithMailAndHoldsTheGame) {
+    StartEmptyLevel();
+    Run({"expect buttons has pause", "expect buttons lacks feedback", "restart"});
+    LevelFeedback::settings.server.host = "localhost";
+    LevelFeedback::settings.to = "makers@example.org";
+    StartEmptyLevel();
+    Run({"tap feedback", "wait 30", "expect timeScale == 0", "tap close", "expect timeScale == 1"});
+}
+
+TEST_F(MenusTest, AGrantAddsToWhatIsStored) {
+    Run({"store BOLT 2", "store DRAGON 3"});
+    ReachTitle();
+    LivesController::lives = 2;
+    for (const int item : {0, 1, 5, -1}) Shop::ShopItemPressed(item);
+    Run({"expect store:lives == 5", "expect store:BOLT == 3", "expect store:DRAGON == 3"});
+}
+
+}  // namespace
+}  // namespace rune
