@@ -37,6 +37,11 @@ protected:
              "tap play_again", "wait 60"});
     }
 
+    static bool MusicIsHeard() {
+        const AudioSource& music = SoundManager::GetInstance().MusicSource();
+        return music.Volume() > 0 && music.Clip() != AudioClip();
+    }
+
     static void RestoreConsentQuestion() {
         Adverts::Reset(true);
         Adverts::LoadConsentDialog();
@@ -51,18 +56,18 @@ protected:
 
 TEST_F(MenusTest, SwitchesSilenceAndSurviveARestart) {
     OpenSettings();
-    ASSERT_TRUE(SoundManager::GetInstance().MusicSource().IsPlaying());
+    ASSERT_TRUE(MusicIsHeard());
     const bool haptic = SaveData::IsHapticEnabled();
     Run({"tap sound", "tap music", "tap haptics"});
-    EXPECT_FALSE(SoundManager::GetInstance().MusicSource().IsPlaying());
+    EXPECT_FALSE(MusicIsHeard());
     Run({"tap back", "wait 35", "tap settings", "wait 35", "expect buttons has music", "restart"});
 
     OpenSettings();
     EXPECT_EQ(SoundManager::GetInstance().m_SfxEnabled, 0);
-    EXPECT_FALSE(SoundManager::GetInstance().MusicSource().IsPlaying());
+    EXPECT_FALSE(MusicIsHeard());
     EXPECT_NE(SaveData::IsHapticEnabled(), haptic);
     Run({"tap music"});
-    EXPECT_TRUE(SoundManager::GetInstance().MusicSource().IsPlaying());
+    EXPECT_TRUE(MusicIsHeard());
 }
 
 TEST_F(MenusTest, OnlySevenQuickPressesRevealTheDeveloperWords) {
