@@ -4,6 +4,7 @@
 #include "frontend/shop/shop_helpers.h"
 #include "game/hud/coin_chest.h"
 #include "game/spells/spell_book.h"
+#include "game/wizard/wizard.h"
 #include "platform/graphics/text.h"
 #include "platform/services/adverts.h"
 #include "platform/storage/store.h"
@@ -53,6 +54,23 @@ protected:
         RemoteSettingsManager::RS_PopUpBody = body;
     }
 };
+
+TEST_F(MenusTest, WhatIsBoughtAppearsInTheNextGame) {
+    Run({"store coins 3000"});
+    ReachTitle();
+    PressStart();
+    Run({"tap shop", "wait 35", "tap spells", "wait 35", "tap buy", "tap back", "wait 35"});
+    EXPECT_EQ(SaveData::lastUnlockedSpell, SPELL::SLOW);
+    for (const std::string page : {"wizards", "backgrounds"})
+        Run({"tap " + page, "wait 35", "tap next", "wait 30", "tap buy", "tap back", "wait 35"});
+    Run({"restart"});
+
+    StartEmptyLevel();
+    EXPECT_TRUE(GameController::instance->backgroundDrumlock->IsActive());
+    const Object& wizard = *GameController::currentCharacter;
+    EXPECT_EQ(wizard.GetInChildren<SpriteRenderer>()->sprite->page->atlas, "wizard_wicked_witch");
+    EXPECT_EQ(SpawnController::GetRandomSpell(), SPELL::SLOW);
+}
 
 TEST_F(MenusTest, SwitchesSilenceAndSurviveARestart) {
     OpenSettings();
