@@ -80,7 +80,7 @@ void AimCannon(Wishes& wishes) {
     const float muzzle = GameController::instance->cannonObject->Position().y;
     for (const FallingObject* object : Objects()) {
         for (const Balloon* balloon : object->balloons) {
-            if (!balloon->indestructible || balloon->balloonPopped) continue;
+            if (balloon->balloonPopped || balloon->shape != BALLOON_SHAPE::INDESTRUCTIBLE) continue;
             const float above = balloon->Position().y + object->speed.y * SECONDS_TO_HIT - muzzle;
             if (std::abs(above) < 14) wishes[SHAPE::HORIZ_LINE] += Within(0.5f);
         }
@@ -97,7 +97,10 @@ void KeepToTwoSpells(Wishes& wishes) {
 
 void ShunForbiddenRune(Wishes& wishes) {
     const auto& balloons = *GameController::instance->wizardBalloonsObject->Get<WizardBalloons>();
-    if (!balloons.selectedShapes.empty()) wishes.erase(balloons.selectedShapes.front());
+    if (balloons.selectedShapes.empty()) return;
+    const SHAPE forbidden = balloons.selectedShapes.front();
+    // A spare balloon is worth less than a piece of the wall.
+    if (balloons.selectedShapes.size() == 1 || wishes[forbidden] < Within(2)) wishes.erase(forbidden);
 }
 
 }  // namespace
