@@ -4,5 +4,3 @@ foreach(script IN LISTS scripts)
     cmake_path(GET script STEM name)
     add_test(NAME scenario/${name} COMMAND rune-drive ${script})
 endforeach()
-
-target_link_libraries(app-tests PRIVATE rune-driver)

@@ -9,6 +9,7 @@
 
 #include "bot.h"
 #include "driver.h"
+#include "platform/graphics/camera.h"
 #include "platform/input/keyboard.h"
 #include "platform/storage/store.h"
 #include "state.h"
@@ -107,6 +108,12 @@ void PressEscape(Driver& driver, Words) {
     driver.Wait(1);
 }
 
+void PrintPixel(Driver&, Words words) {
+    const Vec2 share = Camera::WorldToViewport(WhereIs(words[0]));
+    const Vec2 pixel = Vec2(share.x, 1 - share.y) * Screen::Size();
+    fmt::print("{:.0f} {:.0f}\n", pixel.x, pixel.y);
+}
+
 struct Command {
     std::string_view name;
     std::size_t fewestWords, mostWords;
@@ -122,6 +129,7 @@ const Command COMMANDS[]{
     {"expect", 3, 3, [](Driver& driver, Words words) { Await(driver, words, 0); }},
     {"until", 4, 4, [](Driver& driver, Words words) { Await(driver, words, Parse<int>(words[3])); }},
     {"tap", 1, 1, Tap},
+    {"where", 1, 1, PrintPixel},
     {"type", 1, ANY, Type},
     {"escape", 0, 0, PressEscape},
     {"stroke", 1, ANY, StrokePoints},

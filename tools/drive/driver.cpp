@@ -56,12 +56,7 @@ void Driver::Tap(Vec2 point) {
 }
 
 void Driver::Tap(std::string_view name) {
-    std::string others;
-    for (const Button* button : ReachableButtons()) {
-        if (button->GetObject().name == name) return Tap(button->Position());
-        others += " " + button->GetObject().name;
-    }
-    throw std::runtime_error("no such button in reach; there are:" + others);
+    Tap(WhereIs(name));
 }
 
 void Driver::Stroke(std::span<const Vec2> points) {
@@ -80,6 +75,15 @@ void Driver::Stroke(std::span<const Vec2> points) {
 void Driver::Shoot(const std::string& path) {
     if (!window) window.emplace(Window::Options{.size = Screen::Size(), .offscreen = true});
     window->SaveScreenshot(path);
+}
+
+Vec2 WhereIs(std::string_view name) {
+    std::string others;
+    for (const Button* button : ReachableButtons()) {
+        if (button->GetObject().name == name) return button->Position();
+        others += " " + button->GetObject().name;
+    }
+    throw std::runtime_error("no such button in reach; there are:" + others);
 }
 
 std::vector<Button*> ReachableButtons() {

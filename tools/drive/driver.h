@@ -55,5 +55,7 @@ private:
 
 /// The buttons whose middle a finger could press just now.
 std::vector<Button*> ReachableButtons();
+/// The middle of one of them. Throws if none has that name.
+Vec2 WhereIs(std::string_view name);
 
 }  // namespace rune::drive

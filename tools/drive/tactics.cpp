@@ -76,13 +76,15 @@ void SteerCatcher(Wishes& wishes) {
 }
 
 void AimCannon(Wishes& wishes) {
-    constexpr float SECONDS_TO_HIT = 0.9f;
-    const float muzzle = GameController::instance->cannonObject->Position().y;
+    constexpr float SECONDS_TO_DRAW = 0.35f, SHOT_SPEED = 525;
+    const Vec2 muzzle = GameController::instance->cannonObject->Position();
     for (const FallingObject* object : Objects()) {
         for (const Balloon* balloon : object->balloons) {
             if (balloon->balloonPopped || balloon->shape != BALLOON_SHAPE::INDESTRUCTIBLE) continue;
-            const float above = balloon->Position().y + object->speed.y * SECONDS_TO_HIT - muzzle;
-            if (std::abs(above) < 14) wishes[SHAPE::HORIZ_LINE] += Within(0.5f);
+            const Vec2 apart = balloon->Position() - muzzle;
+            const float above =
+                apart.y + object->speed.y * (SECONDS_TO_DRAW - apart.x / SHOT_SPEED);
+            if (std::abs(above) < 18) wishes[SHAPE::HORIZ_LINE] += Within(0.5f);
         }
     }
 }
@@ -100,7 +102,8 @@ void ShunForbiddenRune(Wishes& wishes) {
     if (balloons.selectedShapes.empty()) return;
     const SHAPE forbidden = balloons.selectedShapes.front();
     // A spare balloon is worth less than a piece of the wall.
-    if (balloons.selectedShapes.size() == 1 || wishes[forbidden] < Within(2)) wishes.erase(forbidden);
+    if (balloons.selectedShapes.size() == 1 || wishes[forbidden] < Within(2))
+        wishes.erase(forbidden);
 }
 
 }  // namespace

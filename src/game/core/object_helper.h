@@ -34,7 +34,7 @@ public:
     std::vector<SPELL_SPRITE> spellSprites;
     std::vector<SPELL_BOOK_SPRITE> spellBookSprites;
     std::vector<WIZARD_ENUM_NAME> wizardEnumToName;
-    /// Templates that are asked for by path, such as "wizards/classic".
+    /// Templates that are asked for by path, such as wizards/classic.
     std::map<std::string, Template> resources;
 
     // Knights
