@@ -1,0 +1,136 @@
+#include "frontend/map/map_loader.h"
+
+#include "frontend/map/horse_cart_controller.h"
+#include "frontend/map/map_controls.h"
+#include "frontend/map/mission_pop_up.h"
+#include "game/core/game_controller.h"
+#include "game/core/object_helper.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/graphics/line_renderer.h"
+#include "platform/graphics/text.h"
+#include "platform/ui/button.h"
+#include "player/campaign.h"
+#include "player/sound_manager.h"
+
+namespace rune {
+namespace {
+
+constexpr Color LOCKED{1, 1, 1, 0.25f};
+constexpr float LOCKED_NUMBER_OPACITY = 0.6f;
+
+}  // namespace
+
+void LoadCampaignLevel(const std::string& name, int index) {
+    // The new definition destroys the one before it.
+    GameController::currentLevelDefinition = nullptr;
+    Object& level = Instantiate(Prefabs().genericLevelPrefab);
+    level.name = name;
+    level.Get<Level>()->LoadLevel(name, index);
+}
+
+void MapTile::LoadLevel(int levelIndex) {
+    SaveData::SetLastPlayedLevelIndex(levelIndex, false);
+    LoadCampaignLevel(SaveData::GetLevelName(levelIndex), levelIndex);
+}
+
+void MapTile::UpdateTileSprite() {
+    if (checkpointId < 0) return;
+    Log("id:{}", checkpointId);
+    const bool unlocked = SaveData::IsLevelUnlocked(checkpointId);
+    const bool completed = unlocked && SaveData::IsLevelCompleted(checkpointId);
+    checkpointSprite->sprite = checkpointSprites[completed ? 1 : 0];
+    checkpointSprite->color = unlocked ? WHITE : LOCKED;
+    number->text = std::to_string(checkpointId + 1);
+    number->GetObject().opacity = unlocked ? 1 : LOCKED_NUMBER_OPACITY;
+    for (int i = 0; i < std::ssize(stars); ++i)
+        stars[i]->SetActive(i < SaveData::GetStarsAchieved(checkpointId));
+    GetObject().name = fmt::format("checkpoint_{}", checkpointId + 1);
+    Get<Button>()->interactable = unlocked;
+
+    if (checkpointId == 0) OnPointerDown();
+}
+
+void MapTile::OnPointerDown() {
+    if (checkpointId < 0 || !enabled || !SaveData::IsLevelUnlocked(checkpointId)) return;
+    clickedCheckpointId = checkpointId;
+    HorseCartController::instance->SetNewTarget(distance);
+    LoadLevel(checkpointId);
+    MapLoader::instance->chosenText->text =
+        fmt::format("{}. {}", checkpointId + 1, TitleOfLevel(Level::instance->levelName));
+}
+
+void MapSetSorting::OnStarted() {
+    Get<SpriteRenderer>()->order = OrderAt(Position().y) + extraSortingOrderOffset;
+}
+
+void MapLoader::OnStarted() {
+    instance = this;
+    SetBriefingOpen(false);
+    if (!SaveData::IsLevelUnlocked(0)) SaveData::UnlockLevel(0, true);
+    LoadMap();
+
+    const Vec2 farCorner{(loadedLevel.Columns() - 1) * TILEW, (loadedLevel.Rows() - 1) * TILEH};
+    const auto last = static_cast<std::size_t>(SaveData::GetIndexOfLastPlayedLevel());
+    PanCamera::instance->Open({{0, 0}, farCorner},
+                              checkpoints.at(last < checkpoints.size() ? last : 0)->GetTileCenter());
+}
+
+void MapLoader::LoadMap() {
+    loadedLevel = PellmarEditor::Level::UnserializeFromBytes(Resources::Read("map"));
+    checkpoints.clear();
+    for (int row = 0; row < loadedLevel.Rows(); ++row) {
+        for (int column = 0; column < loadedLevel.Columns(); ++column) PlaceTile(column, row);
+    }
+
+    const PellmarEditor::PathLayer* layer = loadedLevel.PathLayerByName("paths");
+    if (!layer || layer->paths.empty()) throw ResourceError("the map has no road");
+    path = layer->paths.front();
+    road->points.clear();
+    for (const auto& node : path.nodes) road->points.push_back(node.Position());
+    for (MapTile* checkpoint : checkpoints) {
+        checkpoint->distance =
+            path.DistanceAtNodeIndex(path.NearestNodeIndexTo(checkpoint->GetTileCenter()));
+    }
+}
+
+void MapLoader::PlaceTile(int column, int row) {
+    const auto* cell = loadedLevel.GetTile(column, row, 0);
+    if (!cell || !cell->tile) return;
+    Object* copy = GetTileByName(*cell->tile, {column * TILEW, row * TILEH});
+    if (!copy) throw ResourceError(fmt::format("the map has an unknown tile, {}", *cell->tile));
+
+    if (!cell->properties || !cell->properties->contains(CHECKPOINT_ID_ATTR)) return;
+    const int id = cell->properties->at(CHECKPOINT_ID_ATTR).i;
+    if (id == -1) return;
+    checkpoints.emplace_back(copy->Get<MapTile>())->checkpointId = id;
+}
+
+Object* MapLoader::GetTileByName(const std::string& tileName, Vec2 position) {
+    const auto found = mapTiles.find(tileName);
+    return found == mapTiles.end() ? nullptr : &Instantiate(found->second, &GetObject(), position);
+}
+
+void MapLoader::UpdateAllCheckpoints() {
+    for (MapTile* checkpoint : checkpoints) checkpoint->UpdateTileSprite();
+}
+
+void MapLoader::PlayPressed() const {
+    PlaySound("clickstart");
+    SaveData::SaveLastPlayedLevelIndex();
+    GameController::previousSceneName = "map2";
+    SetBriefingOpen(true);
+}
+
+void MapLoader::CloseBriefing() const {
+    PlaySound("clickstart");
+    SetBriefingOpen(false);
+}
+
+void MapLoader::SetBriefingOpen(bool open) const {
+    PanCamera::camEnabled = MapTile::enabled = !open;
+    MapLineDrawing::camEnabled = open;
+    briefing->SetActive(open);
+}
+
+}  // namespace rune
