@@ -5,6 +5,7 @@
 #include "frontend/popups/pop_up.h"
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/transition.h"
+#include "game/core/game_controller.h"
 #include "platform/input/keyboard.h"
 
 namespace rune {
@@ -26,10 +27,13 @@ void Menus::Flash() {
 }
 
 void Menus::ShowGameOverBanner() {
+    if (GameController::IsCampaignLevel()) return ShowGameOverTransition();
     Transition::instance->ShowGameOverBanner();
 }
 
 void Menus::ShowGameOverTransition() {
+    if (GameController::IsCampaignLevel())
+        return GameController::instance->DisplayGameOverWithStarsPanel();
     Transition::instance->ShowTransition(Transition::MODE::GAME2GAMEOVERSHORTAD);
 }
 

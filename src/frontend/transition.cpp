@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "frontend/popups/pop_up_controller.h"
-#include "level/run_state.h"
+#include "game/core/game_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/graphics/graphic.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
 
 namespace rune {
 namespace {
@@ -43,6 +44,28 @@ void Transition::OnStarted() {
 
 void Transition::ShowTransition(MODE mode) {
     transitionMode = mode;
+    Cover([this] { StartFolderAnim(); });
+}
+
+void Transition::WipeToScene(std::string scene) {
+    transitionMode = MODE::TITLE2GAME;
+    Cover([scene] { Scene::Load(scene); });
+}
+
+void Transition::ReturnToMap() {
+    WipeToScene(GameController::previousSceneName);
+}
+
+void Transition::EnterScene() {
+    canvas->Get<Canvas>()->CoverScreen();
+    gameOverObject->SetActive(false);
+    PopUpController::instance->HideAllPopUps();
+    PopUpController::instance->TurnOffPauseButtons();
+    RunState::gamePaused = false;
+    Time::scale = 1;
+}
+
+void Transition::Cover(std::function<void()> whenCovered) {
     BlockPresses();
 
     const int firstRow = static_cast<int>(tiles.size());
@@ -57,8 +80,7 @@ void Transition::ShowTransition(MODE mode) {
             tiles.back().emplace_back(tile);
         }
     }
-    After(ScaleTiles(firstRow, TILE_SCALE) + COVERED_AFTER_LAST_TILE,
-          [this] { StartFolderAnim(); });
+    After(ScaleTiles(firstRow, TILE_SCALE) + COVERED_AFTER_LAST_TILE, std::move(whenCovered));
 }
 
 void Transition::HideTransition() {
@@ -184,10 +206,21 @@ void Transition::DebugStartGame() {
 }
 
 void GameStarter::OnStarted() {
-    PopUpController::instance->HideAllPopUps();
-    Transition::instance->gameOverObject->SetActive(false);
+    Transition::instance->EnterScene();
     Transition::instance->SpawnGame();
     DestroyObject();
+}
+
+void TitleStarter::OnStarted() {
+    Transition::instance->EnterScene();
+    Transition::instance->SpawnTitle();
+    Transition::instance->HideTransition();
+    DestroyObject();
+}
+
+void MapStarter::OnStarted() {
+    Transition::instance->EnterScene();
+    Transition::instance->HideTransition();
 }
 
 }  // namespace rune

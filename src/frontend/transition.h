@@ -40,6 +40,12 @@ public:
     /// For a press whose wipe comes a moment later.
     void BlockPresses() { blocker->SetActive(true); }
     void ShowTransition(MODE mode);
+    /// Loads a scene behind the wipe: "title", "game", or one of the maps.
+    void WipeToScene(std::string scene);
+    /// From a campaign level, to the map that it was started from.
+    void ReturnToMap();
+    /// Clears away what the last scene left on the interface, and fits it to the new one's camera.
+    void EnterScene();
     void HideTransition();
     void ShowGameOverBanner();
 
@@ -54,6 +60,7 @@ public:
     void OnStarted() override;
 
 private:
+    void Cover(std::function<void()> whenCovered);
     float GetDelay(int x, int y) const;
     /// Scales every tile from row `firstRow` on, each in its turn. Returns the last one's delay.
     float ScaleTiles(int firstRow, float scale);
@@ -70,6 +77,18 @@ private:
 
 /// All that the scene "game" holds: it starts the loaded level at once, with no wipe.
 class GameStarter : public Component {
+public:
+    void OnStarted() override;
+};
+
+/// All that the scene "title" holds: the way back from the maps.
+class TitleStarter : public Component {
+public:
+    void OnStarted() override;
+};
+
+/// Opens the wipe on a map.
+class MapStarter : public Component {
 public:
     void OnStarted() override;
 };

@@ -8,6 +8,8 @@ namespace rune {
 
 void RegisterBalloons(ObjectHelper& registry);
 
+void RegisterCampaign(ObjectHelper& registry);
+
 void RegisterEffects(ObjectHelper& registry);
 
 void RegisterHud(ObjectHelper& registry);

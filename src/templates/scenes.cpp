@@ -10,6 +10,7 @@
 #include "player/lives_controller.h"
 #include "player/services/remote_settings_manager.h"
 #include "templates/kit.h"
+#include "templates/map/campaign.h"
 #include "templates/menus/interface.h"
 #include "templates/registry.h"
 
@@ -22,6 +23,8 @@ void Registry(Object& object) {
     registry.genericLevelPrefab = [](Object& level) { level.Add<Level>(); };
 
     RegisterBalloons(registry);
+
+    RegisterCampaign(registry);
 
     RegisterEffects(registry);
 
@@ -60,6 +63,9 @@ void StartScenes() {
                          "HorseAndCart", "Wizard", "Default", "Effects", "NewFirePillar",
                          "Tutorial", "WizardHighlighted", "DrawingLines", "HUD", "Interface"});
     Scene::Register("game", [](Object& object) { object.Add<GameStarter>(); });
+    Scene::Register("title", [](Object& object) { object.Add<TitleStarter>(); });
+    Scene::Register("map", LevelList);
+    Scene::Register("map2", CheckpointMap);
 
     Scene::Keep(Instantiate(Persistent));
     Instantiate(Prefabs().genericLevelPrefab);

@@ -15,6 +15,7 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/store.h"
 #include "platform/ui/button.h"
+#include "player/lives_controller.h"
 
 namespace rune::drive {
 namespace {
@@ -24,6 +25,9 @@ using Names = std::vector<std::string>;
 std::string ScreenName() {
     if (!Transition::instance) return "intro";
     if (Transition::GetGameRoot()) return "game";
+    for (const Object* root : Scene::Roots()) {
+        if (root->Get<MapStarter>()) return root->name;
+    }
     return Transition::GetTitleObject() ? "title" : "intro";
 }
 
@@ -79,6 +83,7 @@ const Probe PROBES[]{
     {"elements", [](auto&) { return Number(GameController::instance ? GameController::instance->fallingObjects.size() : 0); }},
     {"dead", [](auto&) { return Number(GameController::currentCharacter && GameController::currentCharacter->dead); }},
     {"timeScale", [](auto&) { return Number(Time::scale); }},
+    {"lives", [](auto&) { return Number(LivesController::lives); }},
     {"coins", [](auto&) { return Number(SaveData::GetCoinsAmount()); }},
     {"objects", [](auto&) { return Number(Scene::ObjectCount()); }},
     {"tweens", [](auto&) { return Number(Tween::Count()); }},

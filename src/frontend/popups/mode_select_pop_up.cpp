@@ -55,6 +55,11 @@ void ModeSelectPopUp::ShopPressed() {
     PopUpController::instance->ShowInventoryPopUp();
 }
 
+void ModeSelectPopUp::CampaignPressed() {
+    PlaySound("clickstart");
+    Transition::instance->WipeToScene("map2");
+}
+
 void ModeSelectPopUp::PlayPressed() {
     Arcade(MODE::CLASSIC).Load();
     Scene::Load("game");

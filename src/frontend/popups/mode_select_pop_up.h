@@ -33,6 +33,7 @@ private:
 class ModeSelectPopUp : public Component {
 public:
     static void ShopPressed();
+    static void CampaignPressed();
     /// Straight into a classic game, with no wipe.
     static void PlayPressed();
 };

@@ -28,6 +28,7 @@ void PausePopUp::AfterRestartAnimCallback() {
 
 void PausePopUp::AfterQuitAnimCallback() {
     TesselAnalyticsWrapper::ResetGameStarted();
+    if (GameController::IsCampaignLevel()) return Transition::instance->ReturnToMap();
     Transition::instance->ShowTransition(Transition::MODE::GAME2TITLE);
 }
 

@@ -75,6 +75,8 @@ void GameController::OnStarted() {
     SetupLevelRules();
     LoadCorrectWizard();
     SetupScoreTexts();
+    LivesController::indicator = ShowLives;
+    LivesController::SetLivesIndicator();
     floorColliderObject->SetPosition(FLOOR_COLLIDER_POSITION);
     currentLevelDefinition->ResetLevel();
     SpawnController::ResetCounters();
@@ -216,6 +218,8 @@ void GameController::CountOutEndedRun() {
         LivesController::ClaimAndSaveLives();
         LivesController::SetLivesIndicator();
     }
+    // Every other end is the wizard's death, which comes to the panel by way of the fairy's offer.
+    if (IsCampaignLevel() && timeLeft <= 0 && !levelFailed) DisplayGameOverWithStarsPanel();
 }
 
 void GameController::BlinkFireLine() {

@@ -44,6 +44,9 @@ public:
     /// Since the program started. The carpet's hint shows until both are set.
     static inline bool movedLeft = false, movedRight = false;
 
+    /// The map that a campaign level was started from.
+    static inline std::string previousSceneName = "map2";
+
     // From the template.
     Handle<TextComponent> mainScoreText, timeAttackScoreText, gameTimerText;
     Handle<Text> livesText, spellsLeftText, comboCountText;
@@ -52,6 +55,11 @@ public:
         backgroundMagma, backgroundStalk, backgroundClocktower;
     Handle<Object> m_FireLine, m_SettingsPanel, feedbackPanel;
     Handle<SpriteRenderer> twoSpellsLeft, twoSpellsRight;
+    /// Only a campaign level has these.
+    Handle<Object> gameOverStarsPanel;
+    Handle<Text> gameOverStarsText;
+    std::array<Handle<Text>, 4> statsTexts;
+    std::array<Handle<Object>, 3> gameOverStarsFull, gameOverStarsEmpty;
 
     /// Oldest first.
     std::vector<Handle<FallingObject>> fallingObjects;
@@ -70,6 +78,7 @@ public:
     static bool IsClassicMode() { return HasObjective(Level::OBJECTIVE::CLASSIC_MODE); }
     static bool IsTimeAttackMode() { return HasObjective(Level::OBJECTIVE::TIME_ATTACK_MODE); }
     static bool IsCastleLevel() { return HasObjective(Level::OBJECTIVE::CASTLE_DAMAGE_X_HITS); }
+    static bool IsCampaignLevel() { return !IsClassicMode() && !IsTimeAttackMode(); }
     static bool IsZenDifficulty() { return currentLevelDefinition->levelName == "zen"; }
     static bool IsClassicDifficulty() { return currentLevelDefinition->levelName == "classic"; }
     static bool IsInsaneDifficulty() { return currentLevelDefinition->levelName == "insane"; }
@@ -98,6 +107,12 @@ public:
     static void CheckAndSetLevelFailed();
     void RecreateWallIndicators();
     void ShowScore();
+
+    // The campaign (game_controller_result.cpp).
+
+    /// Closes a campaign run: records a win, pays the coins and shows the stars.
+    void DisplayGameOverWithStarsPanel();
+    static void ShowLives(int lives);
 
     // The falling objects (game_controller_objects.cpp). `self` is spared by its own blast.
 

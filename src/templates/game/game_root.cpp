@@ -10,6 +10,7 @@
 #include "recognition/shape_recognition.h"
 #include "templates/game/parts.h"
 #include "templates/kit.h"
+#include "templates/map/campaign.h"
 
 namespace rune {
 namespace {
@@ -80,6 +81,7 @@ void GameRoot(Object& root) {
     AddLevelRules(root, game);
 
     AddHud(root, game);
+    if (Level::instance->HasStars()) AddCampaignResult(root, game);
     AddFeedbackPanel(root, game);
 }
 
