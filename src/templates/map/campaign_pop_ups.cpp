@@ -7,6 +7,7 @@
 #include "game/core/game_controller.h"
 #include "platform/ui/canvas.h"
 #include "player/sound_manager.h"
+#include "templates/game/parts.h"
 #include "templates/map/campaign.h"
 #include "templates/menus/ui_kit.h"
 #include "templates/registry.h"
@@ -137,7 +138,7 @@ void AddResultPanel(Object& sheet, GameController& game) {
         PlaySound("clickstart");
         Transition::instance->ReturnToMap();
     };
-    AddFace(AddButton(panel, "map", {59, -116}, {112, 54}, "green", leave), "icon/map", "Map");
+    AddFace(AddButton(panel, "map", {59, -116}, {112, 54}, "green", leave), "icon/play", "Map");
 }
 
 }  // namespace

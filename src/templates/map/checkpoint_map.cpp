@@ -17,6 +17,7 @@ namespace {
 
 constexpr Color SEA = Color::Hex(0x4fb4ea);
 constexpr int DIRECTIONS = 16;
+constexpr float TAB_ICON = 29;
 
 void MapCamera(Object& object) {
     auto& camera = object.Add<Camera>();
@@ -58,14 +59,14 @@ void AddSlidingPanel(Object& canvas, float x, std::string_view icon, std::string
 
     Button& handle = AddButton(panel, name + "_tab", {0, -20}, {50, 56}, [&tab] { tab.ButtonPressed(); });
     AddPart(*handle.body, fmt::format("briefing/tab_{}", color), {0, 0});
-    AddIcon(*handle.body, icon, {0, -1}, 0.95f);
+    AddIcon(*handle.body, icon, {0, -1}, TAB_ICON / Art(icon)->bounds.Size().x);
     Object& board = AddImage(panel, "ui/plank", {-44, 52}, {150, 100});
     board.Add<HitArea>();
     const auto go = [scene] {
         PlaySound("clickstart");
         Transition::instance->WipeToScene(scene);
     };
-    AddFace(AddButton(board, name, {0, -8}, {124, 50}, color, go), icon, text);
+    AddFace(AddButton(board, name, {0, -8}, {124, 50}, color, go), "", text, 24);
 
     auto& animator = panel.Add<Animator>();
     animator.defaultClip = "IdleUp";

@@ -7,6 +7,7 @@
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/slider.h"
 #include "player/sound_manager.h"
+#include "templates/game/parts.h"
 #include "templates/map/campaign.h"
 #include "templates/menus/ui_kit.h"
 

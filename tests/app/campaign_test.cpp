@@ -1,0 +1,93 @@
+#include "frontend/map/horse_cart_controller.h"
+#include "frontend/map/map_loader.h"
+#include "platform/scene/scene.h"
+#include "player/lives_controller.h"
+#include "support/game_test.h"
+
+namespace rune {
+namespace {
+
+class CampaignTest : public GameTest {
+protected:
+    CampaignTest() { Run({"until screen == title 200"}); }
+
+    void OpenMap() {
+        for (int slot = 0; slot < SaveData::LEVEL_COUNT; ++slot) SaveData::UnlockLevel(slot, false);
+        Scene::Load("map2");
+        driver.Wait(90);
+    }
+
+    void Start(int slot) {
+        MapTile::LoadLevel(slot);
+        Scene::Load("game");
+        driver.Wait(3);
+    }
+
+    static void ExpectParkedAt(int slot) {
+        const HorseCartController& wagon = *HorseCartController::instance;
+        const Vec2 lead = wagon.horse->Position() - wagon.cart->Position();
+        EXPECT_LT(Distance(wagon.horse->Position(), MapLoader::checkpoints[slot]->Position()), 0.1f);
+        EXPECT_NEAR(Length(lead), HorseCartController::CART_DISTANCE, 0.1f) << "bent at " << slot;
+        const int sector = (static_cast<int>(std::lround(AngleOf(lead) / 22.5f)) + 16) % 16;
+        EXPECT_EQ(wagon.horse->Get<SpriteRenderer>()->sprite, wagon.horse->sprites[sector]);
+        EXPECT_FALSE(wagon.cart->wheels->IsAnimRunning());
+    }
+};
+
+TEST_F(CampaignTest, TheCartParksStraightAtEveryCheckpointFromBothSides) {
+    OpenMap();
+    ASSERT_EQ(MapLoader::checkpoints.size(), SaveData::LEVEL_COUNT);
+    const int last = SaveData::LEVEL_COUNT - 1;
+    for (int stop = 1; stop <= 2 * last; ++stop) {
+        const int slot = last - std::abs(last - stop);
+        MapLoader::checkpoints[slot]->OnPointerDown();
+        driver.Wait(80);
+        ExpectParkedAt(slot);
+    }
+}
+
+TEST_F(CampaignTest, TheCartTurnsBackFromAnywhereOnTheRoad) {
+    OpenMap();
+    for (int frames = 1; frames < 90; frames += 7) {
+        MapLoader::checkpoints[2]->OnPointerDown();
+        driver.Wait(frames);
+        MapLoader::checkpoints[0]->OnPointerDown();
+        driver.Wait(100);
+        ExpectParkedAt(0);
+    }
+}
+
+TEST_F(CampaignTest, KeepsTheBestResultAndPaysEachRunOnce) {
+    constexpr int SLOT = 3;
+    const auto finishWith = [&](int stars) {
+        Start(SLOT);
+        const Level& level = *Level::instance;
+        EXPECT_EQ(level.levelObjective, Level::OBJECTIVE::SURVIVE_X_TIME);
+        const int secondsLeft = stars == 2 ? level.twoStarsThreshold : level.oneStarThreshold;
+        GameController::timeLeft = static_cast<float>(secondsLeft);
+        GameController::coinCount = 7;
+        GameController::KillWizard();
+        driver.Wait(400);
+        return secondsLeft;
+    };
+    finishWith(1);
+    const int best = finishWith(2);
+    finishWith(1);
+
+    EXPECT_EQ(SaveData::GetCoinsAmount(), 21);
+    EXPECT_EQ(SaveData::GetStarsAchieved(SLOT), 2);
+    EXPECT_EQ(SaveData::GetScore(SLOT), best);
+    EXPECT_EQ(LivesController::GetSaveDataForLevel(SLOT).starsAchieved, 2);
+    EXPECT_EQ(LivesController::GetSaveDataForLevel(SLOT).score, best);
+}
+
+TEST_F(CampaignTest, EveryLevelLeftAloneEndsAtTheResultPanel) {
+    for (int slot = 0; slot < SaveData::LEVEL_COUNT; ++slot) {
+        SCOPED_TRACE(SaveData::GetLevelName(slot));
+        Start(slot);
+        Run({"until count:result == 1 9000", "expect popup == NONE"});
+    }
+}
+
+}  // namespace
+}  // namespace rune
