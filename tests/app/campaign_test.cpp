@@ -18,6 +18,7 @@ protected:
     }
 
     void Start(int slot) {
+        OpenMap();
         MapTile::LoadLevel(slot);
         Scene::Load("game");
         driver.Wait(3);
@@ -26,7 +27,8 @@ protected:
     static void ExpectParkedAt(int slot) {
         const HorseCartController& wagon = *HorseCartController::instance;
         const Vec2 lead = wagon.horse->Position() - wagon.cart->Position();
-        EXPECT_LT(Distance(wagon.horse->Position(), MapLoader::checkpoints[slot]->Position()), 0.1f);
+        EXPECT_LT(Distance(wagon.horse->Position(), MapLoader::checkpoints[slot]->Position()),
+                  0.1f);
         EXPECT_NEAR(Length(lead), HorseCartController::CART_DISTANCE, 0.1f) << "bent at " << slot;
         const int sector = (static_cast<int>(std::lround(AngleOf(lead) / 22.5f)) + 16) % 16;
         EXPECT_EQ(wagon.horse->Get<SpriteRenderer>()->sprite, wagon.horse->sprites[sector]);
@@ -41,7 +43,7 @@ TEST_F(CampaignTest, TheCartParksStraightAtEveryCheckpointFromBothSides) {
     for (int stop = 1; stop <= 2 * last; ++stop) {
         const int slot = last - std::abs(last - stop);
         MapLoader::checkpoints[slot]->OnPointerDown();
-        driver.Wait(80);
+        driver.Wait(100);
         ExpectParkedAt(slot);
     }
 }

@@ -132,10 +132,11 @@ void HorseCartController::Jolt(float size, std::function<void()> then) {
     if (std::min(std::abs(lead.x), std::abs(lead.y)) > IN_LINE) return then();
 
     const auto throwBy = [this, way = Normalized(lead)](float units) { jolt = way * units; };
-    jolting = Tween::Sequence(*this)
-                  .Append(Tween::Value(*this, 0, size, JOLT_SECONDS, throwBy).SetEase(Ease::OutSine))
-                  .Append(Tween::Value(*this, size, 0, JOLT_SECONDS, throwBy).SetEase(Ease::InSine))
-                  .AppendCallback(std::move(then));
+    jolting =
+        Tween::Sequence(*this)
+            .Append(Tween::Value(*this, 0, size, JOLT_SECONDS, throwBy).SetEase(Ease::OutSine))
+            .Append(Tween::Value(*this, size, 0, JOLT_SECONDS, throwBy).SetEase(Ease::InSine))
+            .AppendCallback(std::move(then));
 }
 
 void HorseCartController::RunWheels(bool running) const {

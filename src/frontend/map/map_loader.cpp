@@ -72,8 +72,8 @@ void MapLoader::OnStarted() {
 
     const Vec2 farCorner{(loadedLevel.Columns() - 1) * TILEW, (loadedLevel.Rows() - 1) * TILEH};
     const auto last = static_cast<std::size_t>(SaveData::GetIndexOfLastPlayedLevel());
-    PanCamera::instance->Open({{0, 0}, farCorner},
-                              checkpoints.at(last < checkpoints.size() ? last : 0)->GetTileCenter());
+    PanCamera::instance->Open(
+        {{0, 0}, farCorner}, checkpoints.at(last < checkpoints.size() ? last : 0)->GetTileCenter());
 }
 
 void MapLoader::LoadMap() {

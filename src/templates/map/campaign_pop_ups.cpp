@@ -42,8 +42,8 @@ Object& AddLoosePanel(Object& sheet, std::string_view name, Vec2 size, std::stri
 void NoMoreLives(Object& sheet) {
     Object& panel = AddLoosePanel(sheet, "no_more_lives", {270, 260}, "No lives left");
     Sway(AddIcon(panel, "icon/heart_empty", {0, 62}, 2), 6, 2);
-    AddCaption(panel, "Even wizards need a rest. A life comes back every five minutes.", {0, 10}, 14,
-               {214, 44});
+    AddCaption(panel, "Even wizards need a rest. A life comes back every five minutes.", {0, 10},
+               14, {214, 44});
     AddLivesCounter(panel, {4, -30});
     const auto getMore = [&sheet] {
         PopUp::GetMorePressed();

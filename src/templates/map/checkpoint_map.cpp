@@ -57,7 +57,8 @@ void AddSlidingPanel(Object& canvas, float x, std::string_view icon, std::string
     auto& tab = panel.Add<MapPanelButton>();
     canvas.Get<UIMapController>()->buttons.emplace_back(tab);
 
-    Button& handle = AddButton(panel, name + "_tab", {0, -20}, {50, 56}, [&tab] { tab.ButtonPressed(); });
+    Button& handle =
+        AddButton(panel, name + "_tab", {0, -20}, {50, 56}, [&tab] { tab.ButtonPressed(); });
     AddPart(*handle.body, fmt::format("briefing/tab_{}", color), {0, 0});
     AddIcon(*handle.body, icon, {0, -1}, TAB_ICON / Art(icon)->bounds.Size().x);
     Object& board = AddImage(panel, "ui/plank", {-44, 52}, {150, 100});
@@ -90,8 +91,9 @@ void AddControls(Object& canvas, MapLoader& loader) {
     bar.Add<HitArea>();
     Object& card = AddImage(bar, "ui/card", {-57, 0}, {168, 48});
     loader.chosenText = AddCaption(card, "", {0, 2}, 17, {152, 40});
-    AddFace(AddButton(bar, "play", {86, 1}, {110, 52}, "green", [&loader] { loader.PlayPressed(); }),
-            "icon/play", "Play", 23);
+    AddFace(
+        AddButton(bar, "play", {86, 1}, {110, 52}, "green", [&loader] { loader.PlayPressed(); }),
+        "icon/play", "Play", 23);
 
     loader.briefing = AddSheet(canvas, "briefing");
     loader.briefing->SetActive(false);

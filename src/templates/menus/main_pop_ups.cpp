@@ -128,7 +128,8 @@ void ModeSelectPanel(Object& sheet) {
 
     AddTile(panel, "time_attack", -55, "orange", "icon/hourglass", "Time Attack",
             ArcadeModeButton::TimeAttackPlayPressed);
-    AddTile(panel, "campaign", 55, "blue", "icon/map", "Campaign", ModeSelectPopUp::CampaignPressed);
+    AddTile(panel, "campaign", 55, "blue", "icon/map", "Campaign",
+            ModeSelectPopUp::CampaignPressed);
     AddFace(AddButton(panel, "shop", {-55, -87}, {104, 44}, "pink", ModeSelectPopUp::ShopPressed),
             "icon/shop", "Shop", 16);
     const auto openSettings = [] {
