@@ -12,14 +12,27 @@ struct SCAN_RESULT {
     GROUP_DEF::Slot ballonDefs;  ///< Empty when no balloon is there.
 };
 
+/// The tile at row `y` and the unbroken run below it of tiles that `find` knows.
+int RunLength(Timeline::Column column, int y, auto find) {
+    int rows = 1;
+    while (rows <= y && find(column[y - rows])) ++rows;
+    return rows;
+}
+
+int GetNumberOfBalloonTilesToSkip(Timeline::Column column, int y) {
+    return RunLength(column, y, Tiles::FindBalloon);
+}
+
+int GetNumberOfAttrTilesToSkip(Timeline::Column column, int y) {
+    return RunLength(column, y, Tiles::FindAttribute);
+}
+
 SCAN_RESULT GetSausageBalloonDefAt(Timeline::Column column, int y) {
     BALLOON_DEF sausage{.shape = BALLOON_SHAPE::NONE, .type = BALLOON_TYPE::SAUSAGE};
-    int rows = 1;
-    for (; rows <= y; ++rows) {
-        const Tiles::Balloon* link = Tiles::FindBalloon(column[y - rows]);
-        if (!link) break;
-        sausage.extraBalloons.insert(sausage.extraBalloons.end(), link->shapes.begin(),
-                                     link->shapes.end());
+    const int rows = GetNumberOfBalloonTilesToSkip(column, y);
+    for (int below = 1; below < rows; ++below) {
+        const auto& shapes = Tiles::FindBalloon(column[y - below])->shapes;
+        sausage.extraBalloons.insert(sausage.extraBalloons.end(), shapes.begin(), shapes.end());
     }
     return {rows, {sausage}};
 }
@@ -29,12 +42,10 @@ SCAN_RESULT ProcessBalloonNew(Timeline::Column column, int y) {
     const Tiles::Balloon* tile = Tiles::FindBalloon(column[y]);
     if (!tile) return {};
 
-    SCAN_RESULT result;
+    SCAN_RESULT result{GetNumberOfAttrTilesToSkip(column, y)};
     BALLOON_DEF balloon;
-    for (int& rows = result.howManyElementsToSkip; rows <= y; ++rows) {
-        const Tiles::Attribute* attribute = Tiles::FindAttribute(column[y - rows]);
-        if (!attribute) break;
-        balloon.*attribute->flag = true;
+    for (int below = 1; below < result.howManyElementsToSkip; ++below) {
+        balloon.*Tiles::FindAttribute(column[y - below])->flag = true;
     }
     for (const BALLOON_SHAPE shape : tile->shapes) {
         balloon.shape = shape;
@@ -113,6 +124,14 @@ void Timeline::ProcessKeyframeNew(Column column) {
     SetReader(keyframe).Read(column);
     keyframe.PrepareDistributions();
     keyframes.push_back(std::move(keyframe));
+}
+
+int Timeline::ProcessBalloon(Column column, int y, RandomDistribution<BALLOON_DEF>& balloons) {
+    const SCAN_RESULT scan = ProcessBalloonNew(column, y);
+    for (const BALLOON_DEF& balloon : scan.ballonDefs) {
+        balloons.distribution.emplace_back(balloon, Tiles::DEFAULT_PROBABILITY);
+    }
+    return scan.howManyElementsToSkip;
 }
 
 void Timeline::ReadStructure(std::string_view tile, LevelKeyframe& keyframe) {

@@ -18,6 +18,8 @@ public:
     int rewindKeyframe = -1;
 
     void ProcessKeyframeNew(Column column);
+    /// Offers each balloon of the tile at row `y` on its own, outside any set. Gives the rows read.
+    static int ProcessBalloon(Column column, int y, RandomDistribution<BALLOON_DEF>& balloons);
 
 private:
     void ReadStructure(std::string_view tile, LevelKeyframe& keyframe);

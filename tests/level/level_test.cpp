@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "level/run_state.h"
+#include "level/timeline.h"
 #include "level_compiler/compiler.h"
 #include "platform/core/resources.h"
 #include "player/save_data.h"
@@ -72,6 +73,16 @@ TEST_F(LevelTest, ColumnsBecomeBalloonSets) {
     const auto dark = Next();
     EXPECT_TRUE(dark.balloonsDefs.empty());
     EXPECT_THAT(dark.secondBalloonsDefs, ElementsAre(BALLOON_DEF{Z}, BALLOON_DEF{LOOP}));
+}
+
+TEST(Timeline, ATileCanBeReadAsLooseBalloons) {
+    const std::string_view upward[] = {"bal_v", "bal_sausage", "blank", "timed", "bal_group2"};
+    RandomDistribution<BALLOON_DEF> balloons;
+    EXPECT_EQ(Timeline::ProcessBalloon(upward, 4, balloons), 3);
+    EXPECT_EQ(Timeline::ProcessBalloon(upward, 1, balloons), 2);
+    ASSERT_EQ(balloons.distribution.size(), 4u);
+    EXPECT_EQ(balloons.GetValueAtIndex(2), (BALLOON_DEF{.shape = Z, .timed = true, .blank = true}));
+    EXPECT_THAT(balloons.GetValueAtIndex(3).extraBalloons, ElementsAre(V));
 }
 
 TEST_F(LevelTest, AKnightsBalloonsDifferWhileTheyCan) {
@@ -203,6 +214,7 @@ TEST(LevelCompiler, RefusesWithFileLineAndReason) {
         {Source("'king'", "'mode_killx'", "time = 1\nthree_stars = 0"), "bad:5: \"three_stars\""},
         {Source(""), "bad:2: a level needs a column"},
         {Source("'regular group_all_timed'"), "bad:2: \"bal_group_all_timed\" has no shapes"},
+        {Source("'999x king', '999x king', '999x king'"), "bad:1: the grid is too large"},
         {Source("'dark v'"), "bad:2: \"enemy_dark\" lacks a balloon set"},
         {Source("'hostage v secondary_group v z s loop'"), "bad:2: a princess has room"},
     };

@@ -263,12 +263,23 @@ File CompileMap(const toml::table& source) {
     return file;
 }
 
+/// What the game's reader would turn down must fail the build, and not the player.
+void CheckLoadable(File& file, const toml::table& source) {
+    try {
+        file.PostprocessAfterUnserialize(nullptr);
+    } catch (const PellmarEditor::FormatError& error) {
+        Refuse(source, error.what());
+    }
+}
+
 }  // namespace
 
 File CompileLevel(std::string_view source, std::string_view fileName) {
     try {
         const toml::table table = toml::parse(source, fileName);
-        return table.contains("picture") ? CompileMap(table) : CompileTimeline(table);
+        File file = table.contains("picture") ? CompileMap(table) : CompileTimeline(table);
+        CheckLoadable(file, table);
+        return file;
     } catch (const toml::parse_error& error) {
         Refuse(error.source(), error.description());
     }
