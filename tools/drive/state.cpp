@@ -26,7 +26,7 @@ std::string ScreenName() {
     if (!Transition::instance) return "intro";
     if (Transition::GetGameRoot()) return "game";
     for (const Object* root : Scene::Roots()) {
-        if (root->Get<MapStarter>()) return root->name;
+        if (root->GetInChildren<MapStarter>()) return root->name;
     }
     return Transition::GetTitleObject() ? "title" : "intro";
 }

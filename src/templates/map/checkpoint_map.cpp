@@ -115,7 +115,8 @@ void CheckpointMap(Object& root) {
                          {.width = 17, .color = Color::Hex(0xfde6b8)}};
     root.AddChild(Wagon);
     AddControls(root.AddChild("controls"), loader);
-    root.Add<MapStarter>();
+    // Last, when the camera stands where the wipe must cover.
+    root.AddChild("starter").Add<MapStarter>();
 }
 
 }  // namespace rune
