@@ -2,6 +2,7 @@
 #include "game/objects/regular_knight.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
+#include "player/lives_controller.h"
 #include "support/game_test.h"
 
 namespace rune {
@@ -60,6 +61,21 @@ TEST_F(MainRoad, ASaveFullOfNonsenseStillStartsAClassicGame) {
          "store playedMode 5", "until screen == title 200", "wait 80", "tap start", "wait 60",
          "tap play", "until screen == game 200", "wait 200", "expect level == classic",
          "expect count:wizard == 1"});
+}
+
+TEST_F(MainRoad, ALifeThatHasComeBackBuysOneRetry) {
+    const auto loseAndRetry = [&] {
+        GameController::LoseRun();
+        driver.Wait(130);
+        GameController::instance->RestartGame();
+        driver.Wait(5);
+        return !GameController::IsGameOver();
+    };
+    StartEmptyLevel();
+    LivesController::lives = 0;
+    LivesController::lastLifeTime = WallClock::Now() - LivesController::MINUTES_PER_LIFE * 60;
+    EXPECT_TRUE(loseAndRetry());
+    EXPECT_FALSE(loseAndRetry());
 }
 
 TEST_F(MainRoad, ARunHoldsASteadyNumberOfObjects) {

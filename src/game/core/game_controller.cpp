@@ -261,7 +261,9 @@ void GameController::ToggleSettingsPanel() {
 }
 
 void GameController::RestartGame() {
-    if (LivesController::GetCurrentLives() <= 0) return FrontEnd::Get().ShowNoMoreLivesPopUp();
+    // Only a claimed life can be lost: one left unclaimed would pay for every retry.
+    if (LivesController::GetLivesSinceLastLifeClaim() > 0) LivesController::ClaimAndSaveLives();
+    if (LivesController::lives <= 0) return FrontEnd::Get().ShowNoMoreLivesPopUp();
     ResetAndRestartGame();
 }
 
