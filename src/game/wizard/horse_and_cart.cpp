@@ -1,5 +1,8 @@
 #include "game/wizard/horse_and_cart.h"
 
+#include <algorithm>
+
+#include "game/core/game_camera.h"
 #include "game/core/game_controller.h"
 #include "game/core/object_helper.h"
 #include "game/effects/effect_controller.h"
@@ -13,6 +16,8 @@ namespace rune {
 namespace {
 
 constexpr Vec2 START{-254.6f, -217};
+/// From the controller to the tip of the horse's nose.
+constexpr float HORSE_REACH = 70;
 constexpr float STOP_X = 90;
 constexpr float EXIT_X = 390;
 constexpr float ROCK = 10;
@@ -49,7 +54,8 @@ void InGameCartWheelAnim::RegisterAnimations() {
 void InGameHorseAndCartController::OnStarted() {
     if (GameController::magicCarpet) return;
     instance = this;
-    SetPosition(START);
+    // Further out on a wide screen, where the horse would wait with its nose in view.
+    SetPosition({std::min(START.x, GameCamera::worldCameraBottomLeft.x - HORSE_REACH), START.y});
     Tween::MoveX(*this, STOP_X, 0.5f).SetDelay(1).OnComplete([this] { BrakingFinished(); });
     Tween::After(*this, 0.5f, [] { PlaySound("braking"); }).Unscaled();
 }
