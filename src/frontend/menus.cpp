@@ -6,6 +6,7 @@
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/transition.h"
 #include "game/core/game_controller.h"
+#include "level/run_state.h"
 #include "platform/input/keyboard.h"
 
 namespace rune {
@@ -58,6 +59,8 @@ void Menus::OnFrame() {
     // Asked for during a wipe, it waits: the player may have left just as a game was starting.
     if (!pauseWanted || Transition::IsWiping()) return;
     pauseWanted = false;
+    // A form that holds the game resumes it on closing, which it must not do behind the pause.
+    if (RunState::gamePaused) return;
     PopUpController& popUps = *PopUpController::instance;
     if (popUps.inGamePauseObject->IsActive() && popUps.menuStack.empty()) popUps.ShowPausePopUp();
 }

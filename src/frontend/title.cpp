@@ -60,6 +60,14 @@ void Title::OnStarted() {
     AtlasHold::ReleaseUnused();
 }
 
+void Title::OnFrame() {
+    PopUpController& popUps = *PopUpController::instance;
+    const POPUP first = popUps.menuStack.empty() ? POPUP::NONE : popUps.menuStack.front();
+    // Halves of letters and of knights would stick out from behind these two.
+    foreground->opacity = first == POPUP::GAME_OVER || first == POPUP::CREDITS ? 0 : 1;
+    popUps.inTitlePauseObject->SetActive(first == POPUP::NONE && !started);
+}
+
 void Title::SetReady() {
     ready = true;
     PlaySound("title_laugh");

@@ -22,6 +22,8 @@ public:
 class Title : public Component {
 public:
     Handle<Object> menuCanvas;
+    /// The logo and the figures: all but the scenery.
+    Handle<Object> foreground;
 
     void StartPressed();
     /// Opens the store's page on the twentieth call.
@@ -36,6 +38,7 @@ public:
 
     void OnActivated() override;
     void OnStarted() override;
+    void OnFrame() override;
 
 private:
     bool ready = false;

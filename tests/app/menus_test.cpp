@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "frontend/popups/pop_up_controller.h"
+#include "frontend/popups/settings_menu.h"
 #include "frontend/shop/shop_helpers.h"
 #include "game/hud/coin_chest.h"
 #include "game/spells/spell_book.h"
@@ -181,7 +182,29 @@ TEST_F(MenusTest, FeedbackIsOfferedOnlyWithMailAndHoldsTheGame) {
     LevelFeedback::settings.server.host = "localhost";
     LevelFeedback::settings.to = "makers@example.org";
     StartEmptyLevel();
-    Run({"tap feedback", "wait 30", "expect timeScale == 0", "tap close", "expect timeScale == 1"});
+    Run({"tap feedback", "wait 30", "expect timeScale == 0", "escape", "wait 2", "tap close",
+         "expect timeScale == 1", "expect popup == NONE"});
+}
+
+TEST_F(MenusTest, OnlyTheMakersGetTheKnobsWhichHoldTheGameAndAreKept) {
+    StartEmptyLevel();
+    Run({"expect buttons lacks parameters", "restart", "store PellmarOnly 1"});
+    StartEmptyLevel();
+    Run({"tap parameters", "wait 30", "expect timeScale == 0", "tap 49,124", "tap swipe",
+         "tap close", "expect timeScale == 1", "restart"});
+
+    StartEmptyLevel();
+    Run({"tap parameters"});
+    const auto& panel = *GameController::instance->m_SettingsPanel->Get<SettingsPanel>();
+    EXPECT_NEAR(panel.sliders[Tuning::m_Speed]->value, 0.75f, 0.02f);
+    EXPECT_FALSE(panel.m_Toggle_swipe->isOn);
+}
+
+TEST_F(MenusTest, TheTitlesCornerOpensTheSettingsUntilStartIsPressed) {
+    ReachTitle();
+    Run({"tap options", "wait 2", "expect buttons has music", "expect buttons lacks start",
+         "tap back", "wait 2", "expect buttons has options", "tap start",
+         "expect buttons lacks options", "until popup == MODE_SELECT 60"});
 }
 
 TEST_F(MenusTest, AGrantAddsToWhatIsStored) {

@@ -2,6 +2,7 @@
 
 #include "frontend/arcade.h"
 #include "frontend/popups/pop_up_controller.h"
+#include "frontend/shop/shop_helpers.h"
 #include "frontend/transition.h"
 #include "level/run_state.h"
 #include "platform/core/log.h"
@@ -9,7 +10,6 @@
 #include "platform/storage/store.h"
 #include "player/services/social_helper.h"
 #include "player/sound_manager.h"
-#include "recognition/util.h"
 
 namespace rune {
 namespace {
@@ -22,7 +22,7 @@ constexpr int STARTS_PER_RATING = 5;
 void GameOverPopUp::OnActivated() {
     currentMode = &ArcadeMode::Played();
     SetCurrentMode();
-    ShowPurse();
+    ShowPurse(*coinsText);
 
     const bool affordable = SaveData::AreThereAnyBackgroundsAvailableToUnlock() ||
                             SaveData::AreThereAnySpellsAvailableToUnlock() ||
@@ -34,11 +34,7 @@ void GameOverPopUp::OnActivated() {
 void GameOverPopUp::UpdateCoins() {
     SaveData::AddCoinsAmount(RunState::coinCount, true);
     Store::Save();
-    ShowPurse();
-}
-
-void GameOverPopUp::ShowPurse() {
-    coinsText->text = Util::IntToSpriteText(SaveData::GetCoinsAmount());
+    ShowPurse(*coinsText);
 }
 
 void GameOverPopUp::SetCurrentMode() {

@@ -48,13 +48,10 @@ public:
     static void LeaderboardsPressed();
 
     void OnActivated() override;
-    /// The purse may change in the shop, while this waits above it.
-    void OnFrame() override { ShowPurse(); }
 
 private:
     void SetCurrentMode();
     void UpdateHiscoresDisplay();
-    void ShowPurse();
     static void UpdateScoreDigits(int value, const Digits& images, std::span<const Sprite> faces);
 
     const ArcadeMode* currentMode = nullptr;

@@ -143,6 +143,11 @@ void PopUpController::ShowOptionsPopUp() {
     if (!IsPopUpBeingShown(POPUP::CREDITS)) PushPopUpToStack(POPUP::CREDITS);
 }
 
+void PopUpController::OptionsPressed() {
+    PlaySound("clickstart");
+    instance->ShowOptionsPopUp();
+}
+
 void PopUpController::ShowPausePopUp() {
     if (GameController::instance) GameController::instance->PauseGame();
     PushPopUpToStack(POPUP::PAUSE);

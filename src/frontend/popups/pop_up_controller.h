@@ -70,6 +70,7 @@ public:
     bool IsPopUpBeingShown(POPUP type) const;
 
     void ShowOptionsPopUp();
+    static void OptionsPressed();
     void ShowPausePopUp();
     void ShowInventoryPopUp() { PushPopUpToStack(POPUP::INVENTORY); }
     /// The way back from every panel of the shop and from the settings.

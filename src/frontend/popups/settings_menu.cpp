@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "frontend/canvas_helpers.h"
-#include "level/run_state.h"
+#include "game/core/game_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/storage/store.h"
@@ -116,6 +116,17 @@ void SettingsPopUp::SliderValueChanged() {
     RunState::globalSpeedMultiplier = slider->value;
     Store::SetFloat(SPEED_KEY, slider->value);
     Store::Save();
+}
+
+void SettingsPanel::OnActivated() {
+    const Tuning& tuning = GameController::instance->tuning;
+    for (int knob = 0; knob < Tuning::KNOB_COUNT; ++knob)
+        sliders[knob]->value = tuning.Get(static_cast<Tuning::Knob>(knob));
+    m_Toggle_swipe->isOn = tuning.GetSwipe();
+}
+
+void MakersOnly::OnActivated() {
+    shown->SetActive(SaveData::IsPellmarOnlyBuild());
 }
 
 }  // namespace rune

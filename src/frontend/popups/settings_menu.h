@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <limits>
 
+#include "game/core/tuning.h"
 #include "platform/graphics/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -57,6 +59,24 @@ public:
     void SliderValueChanged();
 
     void OnStarted() override;
+};
+
+/// The designers' knobs, over a paused game.
+class SettingsPanel : public Component {
+public:
+    /// In the order of the knobs.
+    std::array<Handle<Slider>, Tuning::KNOB_COUNT> sliders;
+    Handle<Toggle> m_Toggle_swipe;
+
+    void OnActivated() override;
+};
+
+/// Shows an object only where the maker-only flag is set.
+class MakersOnly : public Component {
+public:
+    Handle<Object> shown;
+
+    void OnActivated() override;
 };
 
 }  // namespace rune

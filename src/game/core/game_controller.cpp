@@ -229,6 +229,8 @@ void GameController::BlinkFireLine() {
 }
 
 void GameController::OnRemoved() {
+    // Quitting from the pause would otherwise leave every sprite of the menus frozen.
+    gamePaused = false;
     SpellController::DestroyActiveSpells();
 }
 

@@ -83,6 +83,7 @@ void GameRoot(Object& root) {
     AddHud(root, game);
     if (Level::instance->HasStars()) AddCampaignResult(root, game);
     AddFeedbackPanel(root, game);
+    AddSettingsPanel(root, game);
 }
 
 }  // namespace rune

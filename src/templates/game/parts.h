@@ -39,6 +39,8 @@ void AddTurretParts(Object& object, const std::string& theme, bool onTheLeft,
 
 /// The testers' mail form, switched off.
 void AddFeedbackPanel(Object& root, GameController& game);
+/// The designers' knobs, switched off.
+void AddSettingsPanel(Object& root, GameController& game);
 
 void AddHud(Object& root, GameController& game);
 void BottomPanel(Object& object);

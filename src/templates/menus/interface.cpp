@@ -27,7 +27,7 @@ void AddPopUps(Object& container, PopUpController& controller) {
     add(POPUP::MODE_SELECT, ModeSelectPanel);
     add(POPUP::GAME_OVER, GameOverPanel);
     add(POPUP::PAUSE, PausePanel);
-    add(POPUP::CREDITS, SettingsPanel);
+    add(POPUP::CREDITS, OptionsPanel);
     add(POPUP::INVENTORY, InventoryPanel);
     add(POPUP::FREE_COINS, FreeCoinsPanel);
     add(POPUP::SHOP_WIZARDS, WizardsPage);
@@ -82,7 +82,9 @@ void AddPopUpStack(Object& canvas) {
     pause.faces = {Art("hud/pause"), Art("hud/pause_down")};
     controller.inGamePauseObject = AddCornerButton(pause);
     AddFeedbackButton(pause);
-    controller.inTitlePauseObject = canvas.AddChild("title corner");
+    AddParametersButton(pause);
+    controller.inTitlePauseObject = AddCornerButton(AddRoundButton(
+        canvas, "options", {-28, -28}, "purple", "icon/settings", PopUpController::OptionsPressed));
 
     Object& container = AddSheet(canvas, "pop-ups");
     controller.animator = container.Add<Animator>();

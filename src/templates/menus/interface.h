@@ -20,7 +20,7 @@ void FreeCoinsPanel(Object& sheet);
 void WizardsPage(Object& sheet);
 void BackgroundsPage(Object& sheet);
 void SpellsPage(Object& sheet);
-void SettingsPanel(Object& sheet);
+void OptionsPanel(Object& sheet);
 void RateOwl(Object& sheet);
 void ConsentOwl(Object& sheet);
 void MessageOwl(Object& sheet);
@@ -29,5 +29,7 @@ void MessageOwl(Object& sheet);
 void AddServiceScreens(Object& canvas);
 /// It comes and goes with the pause button. There is none unless mail is configured.
 void AddFeedbackButton(Object& pauseButton);
+/// Opens the designers' knobs. It too goes with the pause button, on the makers' own devices only.
+void AddParametersButton(Object& pauseButton);
 
 }  // namespace rune

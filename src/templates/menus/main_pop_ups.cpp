@@ -5,7 +5,6 @@
 #include "frontend/popups/pause_pop_up.h"
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/shop/shop_helpers.h"
-#include "player/sound_manager.h"
 #include "templates/menus/interface.h"
 #include "templates/menus/ui_kit.h"
 
@@ -61,12 +60,12 @@ void AddScores(Object& panel, GameOverPopUp& popUp) {
     popUp.bigDigitSprites = SpriteLibrary::Frames("digits/white/figures");
     popUp.smallDigitSprites = SpriteLibrary::Frames("digits/gold/figures");
     popUp.digitImageObjects = AddDigits(well, {0, 22}, 1.15f);
-    popUp.smallDigitImageObjects = AddDigits(well, {52, -32}, 0.55f);
+    popUp.smallDigitImageObjects = AddDigits(well, {56, -32}, 0.5f);
 
     popUp.noNewHiscoreImage = well.AddChild("best", {-50, -32});
     AddIcon(*popUp.noNewHiscoreImage, "icon/crown", {-24, 1}, 0.9f);
     AddCaption(*popUp.noNewHiscoreImage, "Best", {14, 0}, 19);
-    popUp.newHiscoreImage = AddIcon(well, "title/new_best", {-52, -32}, 0.62f);
+    popUp.newHiscoreImage = AddIcon(well, "title/new_best", {-45, -32}, 0.54f);
     Pulse(*popUp.newHiscoreImage, 1.1f, 0.9f);
 }
 
@@ -132,11 +131,8 @@ void ModeSelectPanel(Object& sheet) {
             ModeSelectPopUp::CampaignPressed);
     AddFace(AddButton(panel, "shop", {-55, -87}, {104, 44}, "pink", ModeSelectPopUp::ShopPressed),
             "icon/shop", "Shop", 16);
-    const auto openSettings = [] {
-        PlaySound("clickstart");
-        PopUpController::instance->ShowOptionsPopUp();
-    };
-    AddFace(AddButton(panel, "settings", {55, -87}, {104, 44}, "purple", openSettings),
+    AddFace(AddButton(panel, "settings", {55, -87}, {104, 44}, "purple",
+                      PopUpController::OptionsPressed),
             "icon/settings", "Settings", 16);
 }
 

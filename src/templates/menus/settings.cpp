@@ -36,14 +36,38 @@ TextField& AddField(Object& parent, std::string_view name, Vec2 position, Vec2 s
     return field;
 }
 
+Slider& AddSlider(Object& parent, Vec2 position) {
+    Slider& slider = AddGauge(parent, position, 196);
+    slider.knob = AddIcon(slider, "ui/slider_knob", {0, 0});
+    slider.interactable = true;
+    slider.padding = 12;
+    return slider;
+}
+
+Toggle& AddToggle(Object& parent, std::string_view name, std::string_view label, float y) {
+    AddCaption(parent, label, {-50, y}, 16);
+    Object& lever = parent.AddChild(name, {80, y});
+    lever.size = {60, 40};
+    auto& toggle = lever.Add<Toggle>();
+    toggle.shownWhenOn = AddIcon(lever, "ui/toggle_on", {0, 0});
+    toggle.shownWhenOff = AddIcon(lever, "ui/toggle_off", {0, 0});
+    return toggle;
+}
+
+/// Switched off. It lies over the game and over the pause button.
+Object& AddGameSheet(Object& root, std::string_view name) {
+    Object& sheet = root.AddChild(name);
+    sheet.SetActive(false);
+    sheet.Add<Canvas>().SetLayer("Interface", 11);
+    AddShade(sheet);
+    return sheet;
+}
+
 void AddSpeedSlider(Object& parent, Vec2 position) {
     Object& object = parent.AddChild("speed", position);
     auto& popUp = object.Add<SettingsPopUp>();
     popUp.labelText = AddCaption(object, "", {0, 22}, 15);
-    Slider& slider = AddGauge(object, {0, 0}, 196);
-    slider.knob = AddIcon(slider, "ui/slider_knob", {0, 0});
-    slider.interactable = true;
-    slider.padding = 12;
+    Slider& slider = AddSlider(object, {0, 0});
     slider.min = SettingsPopUp::SLOWEST;
     slider.max = SettingsPopUp::FASTEST;
     slider.onChanged = [&popUp](float) { popUp.SliderValueChanged(); };
@@ -57,19 +81,14 @@ void AddDeveloperCard(Object& sheet, SettingsMenu& menu) {
     AddField(card, "magic_word", {0, 52}, {220, 32}, "Magic word").onChanged =
         SettingsMenu::TextChanged;
 
-    AddCaption(card, "Debug spells", {-50, 14}, 16);
-    Object& lever = card.AddChild("debug_spells", {80, 14});
-    lever.size = {60, 36};
-    menu.toggle = lever.Add<Toggle>();
-    menu.toggle->shownWhenOn = AddIcon(lever, "ui/toggle_on", {0, 0});
-    menu.toggle->shownWhenOff = AddIcon(lever, "ui/toggle_off", {0, 0});
+    menu.toggle = AddToggle(card, "debug_spells", "Debug spells", 14);
     menu.toggle->onChanged = SettingsMenu::SetDebugSpells;
     AddSpeedSlider(card, {0, -48});
 }
 
 }  // namespace
 
-void SettingsPanel(Object& sheet) {
+void OptionsPanel(Object& sheet) {
     auto& menu = sheet.Add<SettingsMenu>();
     Object& panel = AddPanel(sheet, {0, 56}, {272, 312}, "Settings");
     AddBackButton(sheet);
@@ -94,12 +113,40 @@ void AddFeedbackButton(Object& pauseButton) {
     });
 }
 
+void AddParametersButton(Object& pauseButton) {
+    Button& button =
+        AddRoundButton(pauseButton, "parameters", {-48, 0}, "purple", "icon/settings", [] {
+            if (GameController::instance) GameController::instance->ParametersButtonClicked();
+        });
+    pauseButton.Add<MakersOnly>().shown = button.GetObject();
+}
+
+void AddSettingsPanel(Object& root, GameController& game) {
+    constexpr const char* LABELS[Tuning::KNOB_COUNT]{"Speed", "Coin timer", "Default enemies",
+                                                     "Invincible enemies", "Exploding enemies"};
+    Object& sheet = AddGameSheet(root, "settings panel");
+    game.m_SettingsPanel = sheet;
+    Object& panel = AddPanel(sheet, {0, 0}, {272, 400}, "Parameters");
+    AddEntrance(sheet.Add<Animator>(), panel);
+
+    auto& knobs = sheet.Add<SettingsPanel>();
+    for (int i = 0; i < Tuning::KNOB_COUNT; ++i) {
+        const Vec2 place{0, 124 - 54 * i};
+        AddCaption(panel, LABELS[i], place + Vec2(0, 22), 15);
+        knobs.sliders[i] = AddSlider(panel, place);
+        knobs.sliders[i]->onChanged = [&game, i](float value) {
+            game.tuning.Set(static_cast<Tuning::Knob>(i), value);
+        };
+    }
+    knobs.m_Toggle_swipe = AddToggle(panel, "swipe", "Swipe", -146);
+    knobs.m_Toggle_swipe->onChanged = [&game](bool on) { game.tuning.SetSwipe(on); };
+    AddRoundButton(panel, "close", {124, 190}, "red", "icon/close",
+                   [&game] { game.ToggleSettingsPanel(); });
+}
+
 void AddFeedbackPanel(Object& root, GameController& game) {
-    Object& sheet = root.AddChild("feedback panel");
-    sheet.SetActive(false);
-    sheet.Add<Canvas>().SetLayer("Interface", 11);
+    Object& sheet = AddGameSheet(root, "feedback panel");
     game.feedbackPanel = sheet;
-    AddShade(sheet);
     Object& panel = AddPanel(sheet, {0, 60}, {280, 270}, "Feedback");
     AddEntrance(sheet.Add<Animator>(), panel);
 

@@ -89,6 +89,7 @@ void TitleScreen(Object& root) {
 
     Object& canvas = root.AddChild("canvas");
     canvas.Add<Canvas>().SetLayer("Interface");
+    title.foreground = canvas;
     Object& rays = AddIcon(canvas, "title/rays", {0, 55});
     Spin(rays, 50);
     Object& left = AddFloatingKnight(canvas, "knight/plain/idle", "balloon/s/face", 3.1f);

@@ -10,7 +10,7 @@ namespace {
 constexpr Vec2 ROUND_BUTTON{44, 44};
 /// What a glossy button shows sits this far above its middle, clear of the lip.
 constexpr float FACE_LIFT = 2;
-constexpr float ICON_WIDTH = 30;
+constexpr float ICON_WIDTH = 34;
 
 void SetFaces(Button& button, std::string_view color, std::string_view shape) {
     button.faces = FacesOf(color, shape);
