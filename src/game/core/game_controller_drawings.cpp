@@ -210,8 +210,9 @@ void GameController::MoveCharacter(SHAPE shape) {
 }
 
 void GameController::MoveMagicCarpetCatcher(SHAPE shape) {
-    if (magicCarpetCatcher)
-        Steer(*magicCarpetCatcher, magicCarpetCatcher, currentCatcherLane, shape);
+    if (magicCarpetCatcher &&
+        Steer(*magicCarpetCatcher, magicCarpetCatcher, currentCatcherLane, shape))
+        magicCarpetCatcher->HideArrows();
 }
 
 }  // namespace rune

@@ -75,11 +75,15 @@ void Balloon::Init(FallingObject& carrier, Vec2 startSpeed, Vec2 startGravity, f
     }
     sr->order = carrier.objectSortingOrder + 1;
     lr->order = carrier.objectSortingOrder - 2;
-    if (torchlightIndicator && GameController::currentLevelDefinition->torchlight)
-        torchlightIndicator->SetActive(true);
     for (Object* spike : WantedSpikes()) {
         spike->SetActive(true);
         spike->Get<SpriteRenderer>()->order = sr->order - 2;
+    }
+    if (torchlightIndicator && GameController::currentLevelDefinition->torchlight) {
+        torchlightIndicator->SetActive(true);
+        // In front of its halo and of the dark, or its rune could not be read.
+        auto& halo = *torchlightIndicator->Get<SpriteRenderer>();
+        sr->SetLayer(halo.LayerName(), halo.order + 1);
     }
 }
 

@@ -66,6 +66,9 @@ void KingKnight::OnFrame() {
         animController->SetAnim(ANIM_ID::SWEAT);
     }
     if (left - hidden < KING_RUNES_SHOWN) RevealHiddenBalloon();
+    // The crowd of question marks must cover neither a rune nor his face.
+    for (Balloon* balloon : balloons)
+        balloon->SetSortingOrder(objectSortingOrder + (balloon->balloonHidden ? -1 : 1));
 }
 
 void KingKnight::EmitDebris(Vec2 position) {

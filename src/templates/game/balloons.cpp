@@ -81,7 +81,7 @@ void RegisterBalloons(ObjectHelper& registry) {
     registry.comboBalloonPrefab = Sausage;
     registry.balloonShapePrefab = [](Object& object) {
         AddSprite(object, "");
-        object.localScale = Vec2(0.85f);
+        object.localScale = Vec2(1.1f);
     };
     registry.balloonPopEffectPrefab = OneShot<BalloonPopAnim>("balloon_part/pop", 2);
 

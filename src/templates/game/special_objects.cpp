@@ -92,10 +92,11 @@ void PrincessInChains(Object& object) {
 }
 
 void Padlock(Object& object) {
-    AddSprite(object, "princess/lock");
+    constexpr Vec2 BODY{0, -14};  // It hangs by its shackle, clear of her face.
+    AddSprite(object, "princess/shackle");
     auto& lock = object.Add<Lock>();
-    lock.bottomObject = AddPart(object, "princess/shackle", {0, 0}).GetObject();
-    lock.shapeSpriteRenderer = AddPart(object, "", {0, 0});
+    lock.bottomObject = AddPart(object, "princess/lock", BODY).GetObject();
+    lock.shapeSpriteRenderer = AddPart(object, "", BODY);
     lock.shapeSpriteRenderer->GetObject().localScale = Vec2(0.62f);
 }
 
@@ -149,15 +150,15 @@ void OwnBalloon(Object& object) {
     rope.SetLayer("Wizard", -4);
     rope.inWorldSpace = false;
     rope.pens = ROPE_PENS;
-    // To the wizard's back, from wherever in the row it is.
-    rope.points = {{0, -20}, {50 - object.localPosition.x, -85}};
+    // Down to the wall behind the wizard's back: they are there before he arrives.
+    rope.points = {{0, -20}, {50 - object.localPosition.x, -110}};
 }
 
 }  // namespace
 
 void AddLevelRules(Object& root, GameController& game) {
     game.cannonObject =
-        root.AddChild(SideCannon, {std::min(GameCamera::worldCameraTopRight.x, 170.f) - 22, 40});
+        root.AddChild(SideCannon, {std::min(GameCamera::worldCameraTopRight.x, 170.f) - 29, 40});
 
     game.wizardBalloonsObject = root.AddChild("wizard balloons", {-50, FLOOR_Y + 110});
     game.wizardBalloonsObject->SetActive(false);
@@ -211,7 +212,8 @@ void RegisterSpecialObjects(ObjectHelper& registry) {
         object.Add<BalloonSpike>().velocityVector = {-7, 0};
     };
     registry.castleWallIndicatorPrefab = [](Object& object) {
-        AddSprite(object, "icon/classic", "HUD", 20);
+        // The row starts in the spell book's corner: step aside.
+        AddPart(object, "icon/classic", {-44, 0}, "HUD", 20).GetObject().localScale = Vec2(0.85f);
     };
 }
 
