@@ -16,6 +16,8 @@ namespace rune {
 namespace {
 
 constexpr Vec2 VORTEX_PLACE{0, 130};
+/// Faint, or it would be taken for a rune.
+constexpr float SLOW_CLOCK_OPACITY = 0.45f;
 
 Vec2 ViewSize() {
     return {GameCamera::width, GameCamera::height};
@@ -38,7 +40,7 @@ void Slowdown(Object& object) {
         .Unscaled();
     clock.opacity = 0;
     Tween::Sequence(clock)
-        .Append(Tween::Opacity(clock, 1, 0.5f))
+        .Append(Tween::Opacity(clock, SLOW_CLOCK_OPACITY, 0.5f))
         .AppendInterval(9.5f)
         .Append(Tween::Opacity(clock, 0, 0.5f))
         .Unscaled();
@@ -51,7 +53,7 @@ void Bolt(Object& object) {
 
 void FastForward(Object& object) {
     object.Add<FastForwardSpell>();
-    AddVignette(object, GOLD.WithAlpha(0.45f));
+    AddVignette(object, GOLD.WithAlpha(0.85f));
     auto& streaks = object.AddChild("streaks", {0, GameCamera::worldCameraTopRight.y + 40})
                         .Add<ParticleSystem>();
     streaks.sprites = SpriteLibrary::Frames("effect/streak");
@@ -67,7 +69,7 @@ void FastForward(Object& object) {
 
 void ExplodingBalloons(Object& object) {
     object.Add<ExplodingBalloonsSpell>();
-    Tween::Fade(AddVignette(object, Color::Hex(0xff5a2a, 0.2f)), 0.6f, 0.45f)
+    Tween::Fade(AddVignette(object, Color::Hex(0xff5a2a, 0.35f)), 0.8f, 0.45f)
         .SetLoops(Tween::FOREVER, LoopType::Yoyo);
 }
 
@@ -133,9 +135,9 @@ void Vortex(Object& object) {
     vortex.rightClouds = AddPart(object, "dragon/clouds", {0, 0}, "Background", 21);
     vortex.rightClouds->flipX = true;
 
-    Object& eye = AddPart(*vortex.vortexSpriteRenderers.back(), "effect/coin_vanish", {0, 0},
-                          "Background", 22);
-    eye.Add<DragonVortexAnim>().genericAnim = Frames("effect/coin_vanish", 6);
+    Object& eye =
+        AddPart(*vortex.vortexSpriteRenderers.back(), "effect/twinkle", {0, 0}, "Background", 22);
+    eye.Add<DragonVortexAnim>().genericAnim = Frames("effect/twinkle", 6);
 }
 
 Template DragonPart(std::string sprite) {

@@ -188,7 +188,8 @@ void Spider(Object& object) {
     auto& spider = AddSpecial<TimeAttackSpider>(object, "spider", "spider/idle", 30);
     object.Get<SpriteRenderer>()->SetLayer("Effects", -8);
     AddLoop(object, "spider/idle", 6);
-    auto& thread = AddPart(object, "spider/thread", {0, 200}, "Effects", -9);
+    auto& thread =
+        AddPart(object, "spider/thread", {0, 200}, "Background", 30);  // Behind the score.
     thread.fit = SpriteRenderer::Fit::Stretch;
     thread.GetObject().size = {thread.sprite->bounds.Size().x, 400};
 
