@@ -26,7 +26,7 @@ constexpr float BULLET_VELOCITY = 5;
 }  // namespace
 
 Color Balloon::ColorOf(BALLOON_SHAPE shape) {
-    using enum BALLOON_SHAPE;
+    using enum rune::BALLOON_SHAPE;
     switch (shape) {
         case VERT_LINE: return Color::Hex(0xf26cac);
         case HORIZ_LINE: return Color::Hex(0x2bbeb7);

@@ -27,7 +27,7 @@ void ComboBalloon::Init(FallingObject& carrier, Vec2 startSpeed, Vec2 startGravi
     sr->sprite = skin;
     timed = false;
 
-    using enum BALLOON_SHAPE;
+    using enum rune::BALLOON_SHAPE;
     selectedShapes.assign(def.extraBalloons.rbegin(), def.extraBalloons.rend());
     if (selectedShapes.empty()) selectedShapes = {LOOP, V, Z, DELTA};
     RecreateBalloonShapes();
