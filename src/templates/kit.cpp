@@ -107,7 +107,7 @@ void Spin(Object& object, float seconds) {
         .Unscaled();
 }
 
-Template DebrisPart(std::string sprite) {
+Template DebrisPart(const std::string& sprite) {
     return [=](Object& object) {
         object.name = sprite;
         const Rect bounds = AddSprite(object, sprite, "Effects").sprite->bounds;

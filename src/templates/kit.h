@@ -51,7 +51,7 @@ void Spin(Object& object, float seconds);
 
 /// Plays a sprite's pictures once, at 60 frames a second, and is gone.
 template <class Anim = OneShotAnim>
-Template OneShot(std::string sprite, int hold, std::string layer = "Effects") {
+Template OneShot(const std::string& sprite, int hold, const std::string& layer = "Effects") {
     return [=](Object& object) {
         object.name = sprite;
         AddSprite(object, sprite, layer);
@@ -60,7 +60,7 @@ Template OneShot(std::string sprite, int hold, std::string layer = "Effects") {
 }
 
 /// A piece that is thrown, bounces on the floor and fades.
-Template DebrisPart(std::string sprite);
+Template DebrisPart(const std::string& sprite);
 /// One for each of `parts`, all below the same sheet: DebrisParts("chest", {"lid", "plank"}).
 std::vector<Template> DebrisParts(std::string_view sheet,
                                   std::initializer_list<std::string_view> parts);

@@ -46,9 +46,9 @@ bool Holds(const Value& value, const std::string& op, const std::string& wanted)
         if (op == "==" || op == "!=") return (*text == wanted) == (op == "==");
     } else {
         const auto order = std::get<double>(value) <=> Parse<double>(wanted);
-        const std::map<std::string, bool> answers{{"==", order == 0}, {"!=", order != 0},
-                                                  {"<", order < 0},   {"<=", order <= 0},
-                                                  {">", order > 0},   {">=", order >= 0}};
+        const std::map<std::string, bool> answers{
+            {"==", std::is_eq(order)},   {"!=", std::is_neq(order)}, {"<", std::is_lt(order)},
+            {"<=", std::is_lteq(order)}, {">", std::is_gt(order)},   {">=", std::is_gteq(order)}};
         if (answers.contains(op)) return answers.at(op);
     }
     throw std::runtime_error(fmt::format("{} does not apply to {}", op, ToJson(value)));

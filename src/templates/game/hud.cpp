@@ -17,7 +17,7 @@
 namespace rune {
 namespace {
 
-Template Character(std::string layer, int order) {
+Template Character(const std::string& layer, int order) {
     return [=](Object& object) { AddSprite(object, "", layer, order); };
 }
 
@@ -131,7 +131,7 @@ void AddObjective(Object& root, Object& canvas, GameController& game) {
     game.gameTimerText = AddCounter(root, corner + Vec2(-41, -69), "white", 0.52f);
 }
 
-Template Picture(std::string sprite, int order) {
+Template Picture(const std::string& sprite, int order) {
     return [=](Object& object) { AddSprite(object, sprite, "HUD", order); };
 }
 

@@ -140,7 +140,7 @@ void Vortex(Object& object) {
     eye.Add<DragonVortexAnim>().genericAnim = Frames("effect/twinkle", 6);
 }
 
-Template DragonPart(std::string sprite) {
+Template DragonPart(const std::string& sprite) {
     return [=](Object& object) {
         AddSprite(object, sprite, "Effects");
         AddLoop(object, sprite, 4);

@@ -66,7 +66,7 @@ void Costume(Object& object, WIZARD costume) {
     object.Add<Wizard>();
 }
 
-Template Dust(std::string sprite, Vec2 velocity) {
+Template Dust(const std::string& sprite, Vec2 velocity) {
     return [=](Object& object) {
         AddSprite(object, sprite, "HorseAndCart", 9);
         auto& motion = object.Add<SuperSimplePhysics>();
