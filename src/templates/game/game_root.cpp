@@ -1,3 +1,4 @@
+#include "game/core/game_camera.h"
 #include "game/core/game_controller.h"
 #include "game/core/line_drawing.h"
 #include "game/core/spawn_controller.h"
@@ -11,9 +12,12 @@
 #include "templates/game/parts.h"
 #include "templates/kit.h"
 #include "templates/map/campaign.h"
+#include "templates/menus/ui_kit.h"
 
 namespace rune {
 namespace {
+
+constexpr float FLOOR_WIDTH = 2000;
 
 LineRenderer& AddMagicLine(Object& object) {
     auto& line = object.Add<LineRenderer>();
@@ -40,6 +44,15 @@ void Drawing(Object& object) {
     wake.rate = 45;
     wake.playOnActivation = wake.unscaled = true;
     object.Add<LineDrawing>().tip = tip;
+}
+
+/// A glowing strip along the floor, which the controller blinks while it is switched on.
+Object& AddFireLine(Object& root) {
+    auto& line = AddImage(root, "effect/line_glow", {0, FLOOR_Y}, {FLOOR_WIDTH, 36});
+    line.color = Color::Hex(0xff7a1f);
+    line.SetLayer("Effects");
+    line.GetObject().SetActive(false);
+    return line;
 }
 
 void Tutorial(Object& object) {
@@ -69,7 +82,8 @@ void GameRoot(Object& root) {
     root.AddChild("spells").Add<SpellController>();
 
     game.floorColliderObject = root.AddChild("floor");
-    game.floorColliderObject->Add<Collider>().size = {2000, 20};
+    game.floorColliderObject->Add<Collider>().size = {FLOOR_WIDTH, 20};
+    game.m_FireLine = AddFireLine(root);
 
     AddThemes(root, game);
 

@@ -169,4 +169,34 @@ void Interface(Object& canvas) {
     canvas.AddChild(Flash);
 }
 
+void NotchCover(Object& object) {
+    // From the object down to the top of the reference view.
+    constexpr float FOOT = -152, PLANK = 20;
+    constexpr int ROWS = 4;
+    object.name = "notch cover";
+    object.Add<TopScreenCover>();
+    object.Add<SortingGroup>().SetLayer("HUD", -1);
+    AddBricks(object, 176, ROWS);
+    AddImage(object, "ui/plank", {0, FOOT + PLANK / 2}, {640, PLANK});
+}
+
+Template WorldCentredSheet(Object& model) {
+    return [model = Handle<Object>(model)](Object& sheet) {
+        sheet.Add<UISetElementSize>().copySizeFrom = model;
+    };
+}
+
+Template CallbackRelay(std::function<void()> first, float seconds, std::function<void()> second) {
+    return [=](Object& object) {
+        auto& relay = object.Add<CustomCallback>();
+        relay.noParamsCallback = {first};
+        relay.noParamsCallback2 = {second};
+        relay.dontDestroyOnLoad = true;
+        object.Add<Animator>()
+            .AddClip("Play", seconds)
+            .Event(0, [&relay] { relay.CallNoParamsCallback(); })
+            .Event(seconds, [&relay] { relay.CallNoParamsCallback2(); });
+    };
+}
+
 }  // namespace rune

@@ -32,4 +32,11 @@ void AddFeedbackButton(Object& pauseButton);
 /// Opens the designers' knobs. It too goes with the pause button, on the makers' own devices only.
 void AddParametersButton(Object& pauseButton);
 
+/// A wall over everything above the reference view.
+void NotchCover(Object& object);
+/// For a canvas: a rectangle as large as `model`, centred on the world's origin.
+Template WorldCentredSheet(Object& model);
+/// Outlives its scene. Its trigger "Play" calls `first` at once, and `second` `seconds` later.
+Template CallbackRelay(std::function<void()> first, float seconds, std::function<void()> second);
+
 }  // namespace rune
