@@ -24,6 +24,18 @@ protected:
         driver.Wait(3);
     }
 
+    /// With a bottled fairy, and three stars' worth of knights.
+    void LoseWithAFairy() {
+        StartEmptyLevel("first_watch");
+        Spawn(ELEMENT::FAIRY, {BALLOON_SHAPE::V});
+        driver.Wait(150);
+        Draw(SHAPE::V);
+        GameController::killCount = Level::instance->threeStarsThreshold;
+        GameController::coinCount = 7;
+        Spawn(ELEMENT::REGULAR, {BALLOON_SHAPE::Z}, {100, -190});
+        Run({"until buttons has use_fairy 900", "wait 300", "expect count:result == 0"});
+    }
+
     static void ExpectParkedAt(int slot) {
         const HorseCartController& wagon = *HorseCartController::instance;
         const Vec2 lead = wagon.horse->Position() - wagon.cart->Position();
@@ -81,6 +93,21 @@ TEST_F(CampaignTest, KeepsTheBestResultAndPaysEachRunOnce) {
     EXPECT_EQ(SaveData::GetScore(SLOT), best);
     EXPECT_EQ(LivesController::GetSaveDataForLevel(SLOT).starsAchieved, 2);
     EXPECT_EQ(LivesController::GetSaveDataForLevel(SLOT).score, best);
+}
+
+TEST_F(CampaignTest, ALevelCanStillBeWonAfterTheFairysRevival) {
+    LoseWithAFairy();
+    Run({"tap use_fairy", "until gameOver == 0 600", "expect count:result == 0",
+         "until count:result == 1 3000", "wait 400", "expect popup == NONE",
+         "expect store:level0stars == 3", "expect store:level1unl == 1"});
+    EXPECT_EQ(SaveData::GetCoinsAmount(), GameController::coinCount);
+}
+
+TEST_F(CampaignTest, DecliningTheFairyLosesTheLevelAndOneLife) {
+    LoseWithAFairy();
+    Run({"tap no_fairy", "until count:result == 1 200", "wait 400", "expect popup == NONE",
+         "expect store:level0stars == 0", "expect coins == 7", "expect lives == 4", "tap retry",
+         "wait 5", "expect gameOver == 0", "expect timeScale == 1", "expect count:result == 0"});
 }
 
 TEST_F(CampaignTest, EveryLevelLeftAloneEndsAtTheResultPanel) {

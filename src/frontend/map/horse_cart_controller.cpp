@@ -59,7 +59,7 @@ void MovingMapElement::SetCorrectSpriteBasedOnAngle(Vec2 heading) {
     const int degrees = static_cast<int>(std::lround(AngleOf(heading)) + 360) % 360;
     const int sector = degrees / (360 / count);
     Get<SpriteRenderer>()->sprite = sprites[sector % count];
-    wheels->GetObject().SetActive(sector % (count / 2) == 0);
+    wheels->GetObject().SetActive(sector == 0 || sector == count / 2);
 }
 
 void MovingMapElement::OnFrameEnd() {

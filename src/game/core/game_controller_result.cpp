@@ -40,6 +40,8 @@ void GameController::DisplayGameOverWithStarsPanel() {
     SaveData::AddCoinsAmount(coinCount, true);
     Store::Save();
 
+    // A last combo's bonus has not reached the counter, which stays in view above the panel.
+    ShowScore();
     statsTexts[0]->text = fmt::format("KNIGHTS KILLED: {}", killCount);
     statsTexts[1]->text = fmt::format("KNIGHTS SPAWNED: {}", totalKnightsSpawned);
     statsTexts[2]->text = fmt::format("TOTAL ELEMENTS SPAWNED: {}", totalElementsSpawned);

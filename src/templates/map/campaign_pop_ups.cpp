@@ -138,7 +138,7 @@ void AddResultPanel(Object& sheet, GameController& game) {
         PlaySound("clickstart");
         Transition::instance->ReturnToMap();
     };
-    AddFace(AddButton(panel, "map", {59, -116}, {112, 54}, "green", leave), "icon/play", "Map");
+    AddFace(AddButton(panel, "map", {59, -116}, {112, 54}, "green", leave), "icon/back", "Map");
 }
 
 }  // namespace
