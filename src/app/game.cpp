@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/core/game_controller.h"
+#include "game/spells/spell_controller.h"
 #include "platform/core/random.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
@@ -11,6 +13,9 @@ namespace rune {
 
 Game::Game(const std::string& dataDir, std::uint64_t seed) : services(dataDir) {
     Random::Seed(seed);
+    // What lasts from run to run, but not from one start of the program to the next.
+    SpellController::currentSpell = SPELL::NONE;
+    GameController::movedLeft = GameController::movedRight = false;
 }
 
 Game::~Game() {

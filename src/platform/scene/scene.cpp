@@ -12,6 +12,8 @@ namespace {
 
 /// A step that moves something further than this has put it somewhere else: nothing to smooth.
 constexpr float TELEPORT_DISTANCE = 64;
+/// How far down a list memory is asked for, since a large scene does not fit the cache.
+constexpr std::size_t LOOK_AHEAD = 16;
 
 struct StepStart {
     Object* object;
@@ -149,6 +151,10 @@ void Scene::StartPending() {
 
 void Scene::CallRunning(const std::vector<Component*>& components, void (Component::*hook)()) {
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + 2 * LOOK_AHEAD < count) {
+            __builtin_prefetch(components[i + 2 * LOOK_AHEAD]);
+            __builtin_prefetch(components[i + LOOK_AHEAD]->object);
+        }
         Component& component = *components[i];
         if (component.active && component.started) (component.*hook)();
     }

@@ -40,6 +40,8 @@ namespace {
 
 /// Lets a delay of n frames end on frame n despite the rounding of 1/60.
 constexpr double ROUNDING = 1e-5;
+/// How far down the list memory is asked for, since thousands of tweens do not fit the cache.
+constexpr std::size_t LOOK_AHEAD = 8;
 
 /// In order of creation. A null is one that has moved into a sequence.
 std::vector<std::unique_ptr<Tween::State>> running;
@@ -302,6 +304,7 @@ int Tween::Count() {
 void Tween::Update() {
     // What the callbacks start waits for the next frame.
     for (std::size_t i = 0, count = running.size(); i < count; ++i) {
+        if (i + LOOK_AHEAD < count) __builtin_prefetch(running[i + LOOK_AHEAD].get());
         State* tween = running[i].get();
         if (!tween) continue;
         const float delta = tween->unscaled ? Time::UNSCALED_DELTA : Time::Delta();
