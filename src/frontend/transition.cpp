@@ -47,7 +47,7 @@ void Transition::ShowTransition(MODE mode) {
     Cover([this] { StartFolderAnim(); });
 }
 
-void Transition::WipeToScene(std::string scene) {
+void Transition::WipeToScene(const std::string& scene) {
     transitionMode = MODE::TITLE2GAME;
     Cover([scene] { Scene::Load(scene); });
 }

@@ -41,7 +41,7 @@ public:
     void BlockPresses() { blocker->SetActive(true); }
     void ShowTransition(MODE mode);
     /// Loads a scene behind the wipe: "title", "game", or one of the maps.
-    void WipeToScene(std::string scene);
+    void WipeToScene(const std::string& scene);
     /// From a campaign level, to the map that it was started from.
     void ReturnToMap();
     /// Clears away what the last scene left on the interface, and fits it to the new one's camera.

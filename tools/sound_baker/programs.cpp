@@ -15,6 +15,7 @@ namespace {
 /// Its chatter goes to `log`; its errors stay on ours.
 void Run(std::vector<std::string> words, const std::string& log) {
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

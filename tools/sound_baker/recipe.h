@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ using Samples = std::vector<float>;
 inline constexpr int SAMPLE_RATE = 44100;
 
 inline std::size_t SampleCount(double seconds) {
-    return static_cast<std::size_t>(seconds * SAMPLE_RATE + 0.5);
+    return static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE));
 }
 
 /// A wobble: how many times a second, and how far.

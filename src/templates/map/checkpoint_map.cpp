@@ -104,7 +104,8 @@ void AddControls(Object& canvas, MapLoader& loader) {
 
 void CheckpointMap(Object& root) {
     root.name = "map2";
-    root.Add<AtlasHold>().atlases = {"campaign", "ui"};
+    // The cast stays loaded between levels: unpacking it again would take twice its memory.
+    root.Add<AtlasHold>().atlases = {"campaign", "ui", "play"};
     root.AddChild(MapCamera);
 
     auto& loader = root.AddChild("land").Add<MapLoader>();

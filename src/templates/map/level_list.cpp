@@ -2,6 +2,7 @@
 
 #include "frontend/map/map_screen.h"
 #include "frontend/transition.h"
+#include "platform/graphics/atlas_hold.h"
 #include "platform/graphics/stack.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_list.h"
@@ -99,6 +100,7 @@ void AddGiftBar(Object& canvas, MapScreen& screen) {
 
 void LevelList(Object& root) {
     root.name = "map";
+    root.Add<AtlasHold>().atlases = {"ui", "play"};
     root.Add<Canvas>().SetLayer("HUD");
     auto& screen = root.Add<MapScreen>();
     for (const SaveData::LEVEL_INFO& slot : SaveData::levels)

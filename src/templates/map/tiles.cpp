@@ -64,7 +64,7 @@ void AddCheckpoint(Object& tile) {
 }  // namespace
 
 void AddMapTiles(MapLoader& loader) {
-    const auto add = [&](std::string name, const Land* land, Template dress) {
+    const auto add = [&](const std::string& name, const Land* land, const Template& dress) {
         loader.mapTiles[name] = [=](Object& tile) {
             tile.name = name;
             tile.Add<MapTile>();

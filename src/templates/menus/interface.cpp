@@ -186,7 +186,8 @@ Template WorldCentredSheet(Object& model) {
     };
 }
 
-Template CallbackRelay(std::function<void()> first, float seconds, std::function<void()> second) {
+Template CallbackRelay(const std::function<void()>& first, float seconds,
+                       const std::function<void()>& second) {
     return [=](Object& object) {
         auto& relay = object.Add<CustomCallback>();
         relay.noParamsCallback = {first};

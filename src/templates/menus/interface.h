@@ -37,6 +37,7 @@ void NotchCover(Object& object);
 /// For a canvas: a rectangle as large as `model`, centred on the world's origin.
 Template WorldCentredSheet(Object& model);
 /// Outlives its scene. Its trigger "Play" calls `first` at once, and `second` `seconds` later.
-Template CallbackRelay(std::function<void()> first, float seconds, std::function<void()> second);
+Template CallbackRelay(const std::function<void()>& first, float seconds,
+                       const std::function<void()>& second);
 
 }  // namespace rune
