@@ -6,3 +6,5 @@ add_test(NAME window/bad_input
 # The graphics driver is unloaded before the leak check, which then blames it on nobody.
 set_tests_properties(window/installed_game window/bad_input
                      PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+# Two X servers that start at once can pick the same display.
+set_tests_properties(window/installed_game window/bad_input PROPERTIES RESOURCE_LOCK display)
