@@ -106,6 +106,33 @@ TEST_F(SceneTest, HooksMayCreateAndDestroyAnything) {
     EXPECT_TRUE(Scene::Find("d"));
 }
 
+TEST_F(SceneTest, NothingIsActivatedHalfwayThroughItsOwnCreation) {
+    struct Builder : Witness {
+        void OnCreated() override {
+            GetObject().Add<Component>().SetEnabled(false);
+            Witness::OnCreated();
+        }
+    };
+    NewObject().Add<Builder>();
+    EXPECT_THAT(Calls(), ElementsAre(" created", " on"));
+}
+
+TEST_F(SceneTest, AChildThatMovesAwayAsItIsRemovedDoesNotHideItsSiblings) {
+    struct Leaver : Component {
+        void OnRemoved() override {
+            GetObject().SetParent(nullptr);
+            DestroyObject();
+        }
+    };
+    Object& parent = NewObject();
+    parent.AddChild("leaver").Add<Leaver>();
+    parent.AddChild(Named("b"));
+    parent.Destroy();
+    RunFrames(1);
+    EXPECT_EQ(std::ranges::count(calls, "b removed"), 1);
+    EXPECT_EQ(Scene::ObjectCount(), 0);
+}
+
 TEST_F(SceneTest, LoadingASceneSparesWhatIsKept) {
     Scene::Register("next", Named("next"));
     Scene::Keep(Instantiate(Named("kept")).AddChild("inner"));

@@ -163,6 +163,7 @@ private:
     Object* object = nullptr;
     bool enabled = true;
     bool created = false;
+    bool creating = false;  ///< While its OnCreated runs.
     bool active = false;
     bool started = false;
     bool removed = false;

@@ -38,8 +38,9 @@ State state;
 
 void ForEachComponent(Object& object, const auto& visit) {
     for (std::size_t i = 0; i < object.Components().size(); ++i) visit(*object.Components()[i]);
-    for (std::size_t i = 0; i < object.Children().size(); ++i) {
-        ForEachComponent(*object.Children()[i], visit);
+    // A copy, since a hook may move children elsewhere.
+    for (Object* child : std::vector(object.Children())) {
+        if (child->Parent() == &object) ForEachComponent(*child, visit);
     }
 }
 
@@ -127,10 +128,13 @@ void Scene::CallCreated(Component& component) {
     if (component.usesStep) state.stepping.push_back(&component);
     if (component.usesFrame) state.framing.push_back(&component);
     if (component.usesFrameEnd) state.ending.push_back(&component);
+    component.creating = true;
     component.OnCreated();
+    component.creating = false;
 }
 
 void Scene::CallSwitched(Component& component) {
+    if (component.creating) return;  // The Refresh that is creating it comes back to it.
     const bool on = component.created && component.enabled && component.object->active;
     if (component.active == on || component.removed) return;
     component.active = on;
