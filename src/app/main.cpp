@@ -35,7 +35,10 @@ void Play(const Options& options) {
     FramePacer pacer;
     for (auto last = Clock::now(); !window.IsCloseRequested();) {
         window.PollEvents();
-        if (window.IsMinimized()) WaitWhileMinimized(game, window, audio);
+        if (window.IsMinimized()) {
+            WaitWhileMinimized(game, window, audio);
+            last = Clock::now();  // The time away is not owed to the game.
+        }
 
         const auto now = Clock::now();
         const int frames = pacer.FramesDue(Seconds(now - last).count());
