@@ -102,6 +102,18 @@ TEST_F(MenusTest, OnlySevenQuickPressesRevealTheDeveloperWords) {
     EXPECT_NEAR(Store::GetFloat("speed_multiplier"), 2, 0.01);
 }
 
+TEST_F(MenusTest, OneWordTogglesTheMakersBuildAndAnotherWipesTheSave) {
+    Run({"store coins 700"});
+    for (const char* word : {"SilentOwlet", "plonk"}) {
+        Run({"expect store:coins == 700"});
+        OpenSettings();
+        PressHiddenButton(7, 20);
+        Run({"tap magic_word", std::string("type ") + word, "restart"});
+        EXPECT_EQ(SaveData::IsPellmarOnlyBuild(), word == std::string("SilentOwlet"));
+    }
+    Run({"expect store:coins == 0"});
+}
+
 TEST_F(MenusTest, TheStoredSpeedIsHeldToTheSlidersRange) {
     for (const auto& [stored, used] :
          {std::pair{0.f, 0.5f}, {-3.f, 0.5f}, {90.f, 2.f}, {1.5f, 1.5f}, {NAN, 1.f}}) {
