@@ -77,9 +77,13 @@ void FloorFire::Hit() {
     wizard.dead = stop = true;
     Time::scale = 0;
     // These two belong to the wizard: the fire may be gone before they are due.
-    Tween::After(wizard, 0.01f, [&wizard] { wizard.Die(); }).Unscaled();
+    Tween::After(wizard, 0.01f, [&wizard] { KillCharacter(wizard); }).Unscaled();
     Tween::After(wizard, 0.25f, [] { FrontEnd::Get().Flash(); }).Unscaled();
-    Tween::After(*this, 0.5f, [this] { stop = false; }).Unscaled();
+    Tween::After(*this, 0.5f, [this] { KeepGoing(); }).Unscaled();
+}
+
+void FloorFire::KillCharacter(Wizard& wizard) {
+    wizard.Die();
 }
 
 }  // namespace rune

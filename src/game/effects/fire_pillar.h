@@ -4,6 +4,8 @@
 
 namespace rune {
 
+class Wizard;
+
 /// The column of fire over a fatal landing. All of it runs on real time, as the game stands still.
 class FirePillar : public Component {
 public:
@@ -46,6 +48,9 @@ public:
 
 private:
     void Hit();
+    /// Runs on, past the burnt wizard.
+    void KeepGoing() { stop = false; }
+    static void KillCharacter(Wizard& wizard);
 
     bool canGo = false;
     bool stop = false;

@@ -24,7 +24,8 @@ constexpr float RISE_SECONDS = 0.25f;
 constexpr float SIDEWAYS_SECONDS = 0.3f;
 
 /// Above the floor, by the level's MC_HEIGHT.
-constexpr float CARPET_HEIGHTS[]{40, 170, 300};
+constexpr float MC_LOW = 40, MC_MID = 170, MC_HIGH = 300;
+constexpr float CARPET_HEIGHTS[]{MC_LOW, MC_MID, MC_HIGH};
 constexpr Vec2 CARPET_SEAT{0, 2};
 constexpr Vec2 FLY_IN_FROM{-300, -50};
 constexpr float FLY_IN_SECONDS = 1.5f;
@@ -70,9 +71,9 @@ void Wizard::FlyIn() {
         *GetObject().AddChild(Prefabs().magicCarpetPrefab).Get<MagicCarpetCatcher>());
     RaiseSortingOrders();
 
-    const float y =
-        FLOOR_Y +
+    const float mcOffset =
         CARPET_HEIGHTS[static_cast<int>(GameController::currentLevelDefinition->mcHeight)];
+    const float y = FLOOR_Y + mcOffset;
     SetPosition(FLY_IN_FROM + Vec2(0, y));
     Tween::MoveX(*this, 0, FLY_IN_SECONDS).SetDelay(1).SetEase(Ease::OutBack);
     Tween::MoveY(*this, y, FLY_IN_SECONDS).SetDelay(1).SetEase(Ease::InOutBack).OnComplete([this] {
@@ -111,13 +112,15 @@ void Wizard::JumpOffMagicCarpet() {
         carpet->HideArrows();
         carpet->GetObject().SetParent(GameController::Root());
         Tween::Move(*carpet, {GameCamera::worldCameraTopRight.x + 100, CARPET_LOW_Y}, 1)
-            .OnComplete([carpet] {
-                carpet->DestroyObject();
-                GameController::magicCarpet = false;
-            });
+            .OnComplete([carpet] { DestroyMagicCarpet(*carpet); });
     }
     JumpAndThump(FLOOR_Y, FallRatio(Position(), GUN_HAT_JUMP_HEIGHT, {0, FLOOR_Y}));
     GameController::currentLane = LANE::LANE2;
+}
+
+void Wizard::DestroyMagicCarpet(MagicCarpetCatcher& carpet) {
+    carpet.DestroyObject();
+    GameController::magicCarpet = false;
 }
 
 void Wizard::JumpAndThump(float landingY, float fallRatio) {

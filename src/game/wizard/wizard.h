@@ -43,6 +43,8 @@ private:
     void FlyIn();
     void JumpAndThump(float landingY, float fallRatio);
     void AssignMagicCarpetToWizard(MagicCarpetCatcher& carpet);
+    /// At the end of its flight away. It is no longer his.
+    static void DestroyMagicCarpet(MagicCarpetCatcher& carpet);
     void FireGunHat();
     void SetLayer(std::string_view layer);
     void RaiseSortingOrders();
