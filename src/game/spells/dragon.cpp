@@ -64,7 +64,11 @@ void DragonVortex::OnStarted() {
 
     Log("DRAGON START:{}", Time::SinceSceneLoad());
     Tween::After(*this, DURATION, [this] { FinishDragonSpell(); });
-    Tween::After(*this, 0.2f, [] { PlaySound("dragon_vortex"); }).Unscaled();
+    Tween::After(*this, 0.2f, PlayVortexSound).Unscaled();
+}
+
+void DragonVortex::PlayVortexSound() {
+    PlaySound("dragon_vortex");
 }
 
 Tween DragonVortex::Animate(float beyondEdge, float scale) {
@@ -79,7 +83,7 @@ Tween DragonVortex::Animate(float beyondEdge, float scale) {
 void DragonVortex::FinishDragonSpell() {
     Log("DRAGON END:{}", Time::SinceSceneLoad());
     if (!GameController::currentLevelDefinition->dragon)
-        Animate(CLOUDS_AWAY, 0).OnComplete([this] { Reset(); });
+        Animate(CLOUDS_AWAY, 0).OnComplete([this] { DestroyAndCleanup(); });
 }
 
 void DragonEggAnim::OnAnimationEnd(ANIM_ID) {
@@ -149,14 +153,19 @@ void Dragon::MoveBody() {
 }
 
 void Dragon::MoveHead() {
-    auto along = static_cast<float>(headProgressAlongCurrentSegment + SPEED);
-    for (; along >= Length(CurrentSegment()) && CanTakeMorePath(); ++headIndex)
-        along -= Length(CurrentSegment());
-    headProgressAlongCurrentSegment = static_cast<int>(along);
+    headProgressAlongCurrentSegment += SPEED;
+    GetCorrectIndex();
 
     Object& head = *dragonParts.front();
-    head.SetPosition(path[headIndex - 1] + Normalized(CurrentSegment()) * std::floor(along));
+    head.SetPosition(path[headIndex - 1] + Normalized(CurrentSegment()) * GetLengthAlongSegment());
     Face(head, CurrentSegment());
+}
+
+void Dragon::GetCorrectIndex() {
+    float along = GetLengthAlongSegment();
+    for (; along >= GetCurrentSegmentLength() && CanTakeMorePath(); ++headIndex)
+        along -= GetCurrentSegmentLength();
+    headProgressAlongCurrentSegment = static_cast<int>(along);
 }
 
 void Dragon::DestroyEverythingInDragonsWay() const {

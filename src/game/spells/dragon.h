@@ -26,6 +26,8 @@ private:
     /// Moves the clouds to `beyondEdge` and scales the layers; returns the last layer's tween.
     Tween Animate(float beyondEdge, float scale);
     void FinishDragonSpell();
+    void DestroyAndCleanup() { Reset(); }
+    static void PlayVortexSound();
 };
 
 class DragonVortexAnim : public LoopingAnim {};
@@ -62,8 +64,14 @@ private:
     Vec2 FindEntry() const;
     void CreateParts(Vec2 entry, Vec2 outward);
     Vec2 CurrentSegment() const { return path[headIndex] - path[headIndex - 1]; }
+    float GetCurrentSegmentLength() const { return Length(CurrentSegment()); }
+    float GetLengthAlongSegment() const {
+        return static_cast<float>(headProgressAlongCurrentSegment);
+    }
     void MoveBody();
     void MoveHead();
+    /// Moves on to the stretch that the head has reached.
+    void GetCorrectIndex();
     void DestroyEverythingInDragonsWay() const;
     void DestroyDragonIfOffscreen();
 

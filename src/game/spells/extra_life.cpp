@@ -53,7 +53,7 @@ void ExtraLife::StartLavaDisappearing() {
     SpellController::spellExtraLifeActive = false;
     // Not Reset: by then the flag may belong to a second cast.
     Tween::MoveY(*this, GameCamera::worldCameraBottomLeft.y, SINK_SECONDS).OnComplete([this] {
-        DestroyObject();
+        DestroyAndCleanup();
     });
 }
 

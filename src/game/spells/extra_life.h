@@ -23,6 +23,7 @@ public:
 private:
     void AddFlames();
     void StartLavaDisappearing();
+    void DestroyAndCleanup() { DestroyObject(); }
 
     bool disappearing = false;
     int soundCount = 0;

@@ -16,9 +16,8 @@ constexpr float SLOW_OVERLAY = 77.f / 255;
 constexpr Color ELECTRIC = Color::Hex(0x2ff3e9), RED = Color::Hex(0xff0000),
                 YELLOW = Color::Hex(0xffeb04);
 constexpr int BOLT_ROUNDS = 8;
-constexpr float BOLT_FLASH = 0.025f, BOLT_DIM = 0.55f, BOLT_DIM_FADE = 0.05f;
+constexpr float BOLT_DIM = 0.55f, BOLT_DIM_FADE = 0.05f;
 
-constexpr float SHOT_FLASH = 0.075f;
 /// Units a frame.
 constexpr float SHOT_SPEED = 12;
 constexpr float SHOT_REACH = 16, SHOT_GONE_ABOVE_VIEW = 50;
@@ -42,13 +41,16 @@ void SlowdownSpell::FadeOutOverlay() {
 void BoltSpell::OnStarted() {
     auto& bolt = *Get<SpriteRenderer>();
     Tween::Fade(*dim, BOLT_DIM, BOLT_DIM_FADE);
-    Tween flashes = Tween::Sequence(*this).OnComplete([this] { Reset(); });
+    Tween flashes = Tween::Sequence(*this).OnComplete([this] { FinishedFlashing(); });
     for (int round = 1; round <= BOLT_ROUNDS; ++round) {
-        if (round == BOLT_ROUNDS)
-            flashes.AppendCallback([this] { Tween::Fade(*dim, 0, BOLT_DIM_FADE); });
+        if (round == BOLT_ROUNDS) flashes.AppendCallback([this] { FadeOutDim(); });
         for (const Color color : {ELECTRIC, RED, WHITE})
-            flashes.Append(Tween::Tint(bolt, color, BOLT_FLASH));
+            flashes.Append(Tween::Tint(bolt, color, FLASH_DURATION));
     }
+}
+
+void BoltSpell::FadeOutDim() {
+    Tween::Fade(*dim, 0, BOLT_DIM_FADE);
 }
 
 void FastForwardSpell::OnStarted() {
@@ -77,7 +79,7 @@ void GunHatSpell::OnFrame() {
 void GunHatProjectile::OnStarted() {
     Tween flashes = Tween::Sequence(*this).SetLoops(Tween::FOREVER);
     for (const Color color : {ELECTRIC, RED, WHITE, YELLOW})
-        flashes.Append(Tween::Tint(*Get<SpriteRenderer>(), color, SHOT_FLASH));
+        flashes.Append(Tween::Tint(*Get<SpriteRenderer>(), color, FLASH_DURATION));
 }
 
 void GunHatProjectile::OnFrame() {

@@ -22,11 +22,18 @@ private:
 /// The lightning itself. What it does to the field is the objects' Electrify.
 class BoltSpell : public SingleSpell<BoltSpell> {
 public:
+    /// Of each colour of the flash.
+    static constexpr float FLASH_DURATION = 0.025f;
+
     BoltSpell() : SingleSpell(nullptr) {}
 
     Handle<Graphic> dim;
 
     void OnStarted() override;
+
+private:
+    void FadeOutDim();
+    void FinishedFlashing() { Reset(); }
 };
 
 /// Drops every knight, and all that come in the next seconds, at four times the pace.
@@ -66,6 +73,8 @@ private:
 /// The hat's shot, which flies straight up until it meets a balloon.
 class GunHatProjectile : public Component {
 public:
+    static constexpr float FLASH_DURATION = 0.075f;
+
     void OnStarted() override;
     void OnFrame() override;
 };

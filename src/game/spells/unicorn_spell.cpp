@@ -40,7 +40,7 @@ void UnicornSpell::OnStarted() {
     SetPosition({0, FLOOR_Y + DISTANCE_FROM_FLOOR});
     leftUnicorn = CreateUnicorn(-1, Position().y);
     rightUnicorn = CreateUnicorn(1, Position().y);
-    Tween::After(*this, 1, [this] { particleSystemObject->Play(); }).Unscaled();
+    Tween::After(*this, 1, [this] { StartParticleSystem(); }).Unscaled();
     RaiseFlag();
     GameController::instance->DestroyAllObjects();
 }
@@ -50,6 +50,10 @@ void UnicornSpell::OnFrame() {
     if (!IsAnyKnightTooLow()) return;
     PlaySound("unicornoff");
     HideUnicorns();
+}
+
+void UnicornSpell::StartParticleSystem() {
+    particleSystemObject->Play();
 }
 
 bool UnicornSpell::IsAnyKnightTooLow() const {

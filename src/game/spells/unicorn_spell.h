@@ -33,6 +33,7 @@ public:
     void OnFrame() override;
 
 private:
+    void StartParticleSystem();
     bool IsAnyKnightTooLow() const;
 
     Handle<UnicornAnim> leftUnicorn, rightUnicorn;
