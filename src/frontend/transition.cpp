@@ -86,9 +86,11 @@ void Transition::Cover(std::function<void()> whenCovered) {
 void Transition::HideTransition() {
     if (tiles.empty()) return;
     After(ScaleTiles(0, 0), [this] { DestroyTiles(); });
-    After(RESUME_AFTER_QUIT, [this] {
-        if (transitionMode == MODE::GAME2TITLE) Time::scale = 1;
-    });
+    After(RESUME_AFTER_QUIT, [this] { EnableTimeScale(); });
+}
+
+void Transition::EnableTimeScale() const {
+    if (transitionMode == MODE::GAME2TITLE) Time::scale = 1;
 }
 
 float Transition::ScaleTiles(int firstRow, float scale) {

@@ -68,6 +68,8 @@ private:
     void StartFolderAnim();
     void StartGameOver();
     void DestroyTiles();
+    /// Once a quit has wiped to the title, which the pause had stopped.
+    void EnableTimeScale() const;
     void CleanupSpawnedObjects();
 
     Handle<Object> titleRootObject, gameRootObject;

@@ -22,20 +22,32 @@ constexpr Vec2 DRIFT_REACH{10, 15}, DRIFT_RATE{0.5f, 0.7f};
 
 void OwlPopUp::OnActivated() {
     Get<Animator>()->SetTrigger("Appear");
-    Show(Stage::Asking);
+    ActivateSetA();
 }
 
-void OwlPopUp::Show(Stage stage) {
-    setA->SetActive(stage == Stage::Asking);
-    setB->SetActive(stage != Stage::Asking);
-    setC->SetActive(stage == Stage::Ready);
+void OwlPopUp::ActivateSetA() {
+    setA->SetActive(true);
+    setB->SetActive(false);
+    setC->SetActive(false);
+}
+
+void OwlPopUp::ActivateSetB() {
+    setA->SetActive(false);
+    setB->SetActive(true);
+    setC->SetActive(false);
+}
+
+void OwlPopUp::ActivateSetC() {
+    setA->SetActive(false);
+    setB->SetActive(true);
+    setC->SetActive(true);
 }
 
 void OwlPopUp::ConfirmPressed() {
     SaveData::UserRatedGame();
     SaveData::playerOfferedRating = true;
-    Show(Stage::Thanking);
-    Tween::After(*this, THANKING_SECONDS, [this] { Show(Stage::Ready); }).Unscaled();
+    ActivateSetB();
+    Tween::After(*this, THANKING_SECONDS, [this] { ActivateSetC(); }).Unscaled();
 }
 
 void OwlPopUp::ConfirmPressedFinal() {
@@ -76,6 +88,14 @@ void InfoOwlPopUp::PressedOK() {
 void InfoOwlPopUp::PressedOK2() {
     if (RemoteSettingsManager::ShouldShowPopUp()) RemoteSettingsManager::MarkPopUpAsShown();
     GoToModeSelect();
+}
+
+void InfoOwlPopUp::PressedPrivacy() {
+    SocialHelper::OpenPrivacyPage();
+}
+
+void InfoOwlPopUp::PressedTerms() {
+    SocialHelper::OpenTermsPage();
 }
 
 void InfoOwlPopUp::GoToModeSelect() {

@@ -12,6 +12,11 @@ public:
     /// The question, the thanks, and the button that follows the thanks.
     Handle<Object> setA, setB, setC;
 
+    /// The question; the thanks; the thanks and its button.
+    void ActivateSetA();
+    void ActivateSetB();
+    void ActivateSetC();
+
     void ConfirmPressed();
     void ConfirmPressedFinal();
     void CancelPressed();
@@ -21,11 +26,6 @@ public:
     static void NoRate();
 
     void OnActivated() override;
-
-private:
-    enum class Stage { Asking, Thanking, Ready };
-
-    void Show(Stage stage);
 };
 
 /// An owl who floats before the first menu, with the terms or with a message from the server.
@@ -38,6 +38,8 @@ public:
     void PressedOK();
     /// Dismisses the message for good.
     void PressedOK2();
+    static void PressedPrivacy();
+    static void PressedTerms();
 
     void OnStarted() override;
     void OnFrame() override;

@@ -1,6 +1,5 @@
 #include "frontend/popups/owl_pop_ups.h"
 #include "frontend/popups/pop_up_controller.h"
-#include "player/services/social_helper.h"
 #include "templates/menus/interface.h"
 #include "templates/menus/ui_kit.h"
 
@@ -114,11 +113,10 @@ void ConsentOwl(Object& sheet) {
     AddCaption(popUp, "Before we begin", {0, TITLE_Y}, 23, TITLE_SIZE);
     AddCaption(popUp, "By playing, you accept our terms and privacy rules.", {0, 42}, 17,
                {210, 66});
-    AddFace(AddButton(popUp, "terms", {-54, -18}, {102, 42}, "blue", SocialHelper::OpenTermsPage),
+    AddFace(AddButton(popUp, "terms", {-54, -18}, {102, 42}, "blue", InfoOwlPopUp::PressedTerms),
             "", "Terms", 17);
-    AddFace(
-        AddButton(popUp, "privacy", {54, -18}, {102, 42}, "blue", SocialHelper::OpenPrivacyPage),
-        "", "Privacy", 17);
+    AddFace(AddButton(popUp, "privacy", {54, -18}, {102, 42}, "blue", InfoOwlPopUp::PressedPrivacy),
+            "", "Privacy", 17);
     AddFace(
         AddButton(popUp, "ok", {0, BUTTON_Y}, {210, 54}, "green", [&popUp] { popUp.PressedOK(); }),
         "icon/tick", "OK", 24);
