@@ -89,15 +89,28 @@ void SettingsMenu::TextChanged(const std::string& text) {
         SaveData::SetPellmarOnlyBuild(!SaveData::IsPellmarOnlyBuild());
         Log("Pellmar only:{}", SaveData::IsPellmarOnlyBuild());
     } else if (text == developer.wipeWord) {
-        Store::DeleteAll();
-        Log("The save has been wiped");
+        ResetSave();
     } else if (const auto choice = developer.Find(text)) {
-        (choice->slot == 0 ? SaveData::spellToDebug : SaveData::spellToDebug2) = choice->spell;
-        Log("{}", NameOf(choice->spell));
+        choice->slot == 0 ? SetDebugSpell(choice->spell) : SetDebugSpell2(choice->spell);
     } else {
         return;
     }
     ScreenFlash::Flash();
+}
+
+void SettingsMenu::SetDebugSpell(SPELL s) {
+    SaveData::spellToDebug = s;
+    Log("{}", NameOf(s));
+}
+
+void SettingsMenu::SetDebugSpell2(SPELL s) {
+    SaveData::spellToDebug2 = s;
+    Log("{}", NameOf(s));
+}
+
+void SettingsMenu::ResetSave() {
+    Store::DeleteAll();
+    Log("The save has been wiped");
 }
 
 void SettingsPopUp::LoadSpeedMultiplier() {

@@ -7,6 +7,7 @@
 #include "platform/graphics/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
+#include "player/choices.h"
 
 namespace rune {
 
@@ -35,6 +36,11 @@ public:
     static void SetDebugSpells(bool state);
     /// Acts when the whole text is one of the developers' words.
     static void TextChanged(const std::string& text);
+    /// The first forces the random spell, the second the other one.
+    static void SetDebugSpell(SPELL s);
+    static void SetDebugSpell2(SPELL s);
+    /// Wipes the whole store.
+    static void ResetSave();
 
     void OnActivated() override;
 
