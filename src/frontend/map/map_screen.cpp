@@ -24,9 +24,15 @@ std::string AsClock(int seconds) {
 
 }  // namespace
 
-void ProgressBar::Show(std::string head, std::string bar, float value) const {
-    headText->text = std::move(head);
-    barText->text = std::move(bar);
+void ProgressBar::SetHeadText(std::string s) const {
+    headText->text = std::move(s);
+}
+
+void ProgressBar::SetBarText(std::string s) const {
+    barText->text = std::move(s);
+}
+
+void ProgressBar::SetSliderValue(float value) const {
     slider->value = value;
 }
 
@@ -40,8 +46,10 @@ void MapScreen::OnStarted() {
 
 void MapScreen::OnFrame() {
     const int waited = LivesController::GetSecondsSinceLastGiftClaim();
-    if (waited >= GIFT_SECONDS) return progressBar.Show("1", "CLAIM", 1);
-    progressBar.Show("", AsClock(GIFT_SECONDS - waited), static_cast<float>(waited) / GIFT_SECONDS);
+    const bool due = waited >= GIFT_SECONDS;
+    progressBar.SetSliderValue(due ? 1 : static_cast<float>(waited) / GIFT_SECONDS);
+    progressBar.SetBarText(due ? "CLAIM" : AsClock(GIFT_SECONDS - waited));
+    progressBar.SetHeadText(due ? "1" : "");
 }
 
 void MapScreen::ButtonPressed(int levelIndex) {

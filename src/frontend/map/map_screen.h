@@ -16,7 +16,9 @@ struct ProgressBar {
     Handle<Text> headText, barText;
     Handle<Slider> slider;
 
-    void Show(std::string head, std::string bar, float value) const;
+    void SetHeadText(std::string s) const;
+    void SetBarText(std::string s) const;
+    void SetSliderValue(float value) const;
 };
 
 /// The campaign as a list: the chosen level's details, the spells in stock and a gift every minute.
