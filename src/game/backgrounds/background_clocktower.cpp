@@ -51,7 +51,8 @@ void BackgroundClocktower::OnFrame() {
     DrawHand(currentAngle);
     DrawWedge(indicator, indicatorAngle);
     tick = !tick;
-    if (tick) currentAngle += std::clamp(CurrentStep() - currentAngle, -1, 1);
+    const int targetAngle = CurrentStep();
+    if (tick) currentAngle += std::clamp(targetAngle - currentAngle, -1, 1);
 }
 
 int BackgroundClocktower::CurrentStep() {
@@ -64,8 +65,12 @@ void BackgroundClocktower::SendSpiderIfDue() {
     if (kills % KILLS_PER_SPIDER != KILLS_PER_SPIDER - 1) return;
     if (TimeAttackSpider::spiderActive || TimeAttackSpider::lastSpiderSpawned == kills)
         return Log("SPIDER NOT SPAWNED:");
+    SpawnSpider();
+}
+
+void BackgroundClocktower::SpawnSpider() {
     TimeAttackSpider::spiderActive = true;
-    TimeAttackSpider::lastSpiderSpawned = kills;
+    TimeAttackSpider::lastSpiderSpawned = GameController::killCount;
     Instantiate(Prefabs().timeAttackSpiderPrefab, GameController::Root());
 }
 
@@ -86,6 +91,10 @@ void BackgroundClocktower::DrawHand(int step) const {
 void BackgroundClocktower::SetIndicator(Color color) {
     PlaySound("windingclock");
     indicatorAngle = CurrentStep();
+    SetIndicatorColor(color);
+}
+
+void BackgroundClocktower::SetIndicatorColor(Color color) {
     for (SpriteRenderer* quarter : indicator) quarter->color = color;
 }
 
@@ -105,9 +114,11 @@ void BackgroundClocktower::SwingBell() {
     Util::HapticMedium();
     bellAnimController->SetAndStartAnim(ANIM_ID::SWING);
     Tween::After(*this, BANNER_DELAY, [] { FrontEnd::Get().ShowGameOverBanner(); }).Unscaled();
-    Tween::After(*this, GAME_OVER_DELAY, [] {
-        FrontEnd::Get().ShowGameOverTransition();
-    }).Unscaled();
+    Tween::After(*this, GAME_OVER_DELAY, [] { EndTimeAttack(); }).Unscaled();
+}
+
+void BackgroundClocktower::EndTimeAttack() {
+    FrontEnd::Get().ShowGameOverTransition();
 }
 
 }  // namespace rune

@@ -45,9 +45,13 @@ private:
     /// The dial's steps run from 0, with a minute left, to 61.
     static int CurrentStep();
     static void SendSpiderIfDue();
+    static void SpawnSpider();
+    static void EndTimeAttack();
     void DrawWedge(const Quarters& quarters, int step) const;
     void DrawHand(int step) const;
+    /// Marks the time before a bonus or after a penalty.
     void SetIndicator(Color color);
+    void SetIndicatorColor(Color color);
 
     int currentAngle = 0, indicatorAngle = 0;
     /// The hand moves on every other frame.
