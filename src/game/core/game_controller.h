@@ -171,6 +171,8 @@ private:
     void RewardTimeAttackCombo(int cleared, Vec2 centre);
     void CountCombo(int cleared, Vec2 centre);
     static void MoveCharacter(SHAPE shape);
+    /// The arrows of the wizard's carpet go once the player has used both.
+    static void CheckIfPlayerMovedBothWays();
     static void MoveMagicCarpetCatcher(SHAPE shape);
 
     std::vector<Handle<Object>> castleWallIndicators;
