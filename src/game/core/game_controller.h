@@ -152,7 +152,9 @@ private:
 
     void ResetRunState();
     void SetupBackground();
-    Object* ChoseRandomBackground() const;
+    /// The selected theme, or one of those owned when the choice is left to chance.
+    static BACKGROUND ChoseRandomBackground();
+    void SetActiveCorrectBackground(BACKGROUND chosen) const;
     void SetupLevelRules();
     static void CreateCatcher();
     void LoadCorrectWizard();
