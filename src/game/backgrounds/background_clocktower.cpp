@@ -47,9 +47,9 @@ void BackgroundClocktower::OnFrame() {
     if (seconds < lastTimeLeft && seconds >= 1) PlaySound("tick");
     lastTimeLeft = seconds;
 
-    DrawWedge(elapsed, currentAngle);
+    DrawWedge(Elapsed(), currentAngle);
     DrawHand(currentAngle);
-    DrawWedge(indicator, indicatorAngle);
+    DrawWedge(Indicator(), indicatorAngle);
     tick = !tick;
     const int targetAngle = CurrentStep();
     if (tick) currentAngle += std::clamp(targetAngle - currentAngle, -1, 1);
@@ -84,6 +84,7 @@ void BackgroundClocktower::DrawWedge(const Quarters& quarters, int step) const {
 
 void BackgroundClocktower::DrawHand(int step) const {
     if (step < 0 || step >= 4 * STEPS_PER_QUARTER) step = 0;
+    const Quarters arms = Arms();
     for (SpriteRenderer* arm : arms) arm->sprite = nullptr;
     arms[step / STEPS_PER_QUARTER]->sprite = &clockArmSprites[step % STEPS_PER_QUARTER];
 }
@@ -95,7 +96,7 @@ void BackgroundClocktower::SetIndicator(Color color) {
 }
 
 void BackgroundClocktower::SetIndicatorColor(Color color) {
-    for (SpriteRenderer* quarter : indicator) quarter->color = color;
+    for (SpriteRenderer* quarter : Indicator()) quarter->color = color;
 }
 
 void BackgroundClocktower::AddBonusTime(int seconds) {
