@@ -64,12 +64,12 @@ void Add(LevelKeyframe& keyframe) {
 }
 
 template <LANE WHICH>
-void Lane(LevelKeyframe& keyframe) {
+void AddLaneProbability(LevelKeyframe& keyframe) {
     Offer(keyframe.lanesDistribution, WHICH);
 }
 
 template <int PERCENT>
-void Speed(LevelKeyframe& keyframe) {
+void AddMultiplierProbability(LevelKeyframe& keyframe) {
     Offer(keyframe.speedMultiplierDistribution, PERCENT / 100.f);
 }
 
@@ -91,15 +91,15 @@ constexpr Parameter PARAMETERS[] = {
     {"probability1", Add<&LevelKeyframe::repetitionValue, 1>},
     {"probability2", Add<&LevelKeyframe::repetitionValue, 2>},
     {"probability5", Add<&LevelKeyframe::repetitionValue, 5>},
-    {"set_lane_left", Lane<LANE::LANE1>},
-    {"set_lane_mid", Lane<LANE::LANE2>},
-    {"set_lane_right", Lane<LANE::LANE3>},
-    {"set_speed_010", Speed<10>},
-    {"set_speed_05", Speed<50>},
-    {"set_speed_075", Speed<75>},
-    {"set_speed_10", Speed<100>},
-    {"set_speed_125", Speed<125>},
-    {"set_speed_15", Speed<150>},
+    {"set_lane_left", AddLaneProbability<LANE::LANE1>},
+    {"set_lane_mid", AddLaneProbability<LANE::LANE2>},
+    {"set_lane_right", AddLaneProbability<LANE::LANE3>},
+    {"set_speed_010", AddMultiplierProbability<10>},
+    {"set_speed_05", AddMultiplierProbability<50>},
+    {"set_speed_075", AddMultiplierProbability<75>},
+    {"set_speed_10", AddMultiplierProbability<100>},
+    {"set_speed_125", AddMultiplierProbability<125>},
+    {"set_speed_15", AddMultiplierProbability<150>},
     {"group1", Batch<1, false>},
     {"group2", Batch<2, false>},
     {"group3", Batch<3, false>},
@@ -154,7 +154,7 @@ constexpr Element ELEMENTS[] = {
 
 using enum BALLOON_SHAPE;
 
-const Balloon BALLOONS[] = {
+const Balloon ballonNames[] = {
     {"bal_vert", {VERT_LINE}},
     {"bal_horiz", {HORIZ_LINE}},
     {"bal_z", {Z}},
@@ -229,7 +229,7 @@ const Element* FindElement(ELEMENT element) {
 }
 
 const Balloon* FindBalloon(std::string_view name) {
-    return Find(BALLOONS, &Balloon::name, name);
+    return Find(ballonNames, &Balloon::name, name);
 }
 
 const Attribute* FindAttribute(std::string_view name) {

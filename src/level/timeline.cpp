@@ -37,16 +37,22 @@ SCAN_RESULT GetSausageBalloonDefAt(Timeline::Column column, int y) {
     return {rows, {sausage}};
 }
 
+/// A plain balloon with the marks of the attribute tiles below it, which take `rows` in all.
+BALLOON_DEF GetBalloonDefAt(Timeline::Column column, int y, int rows) {
+    BALLOON_DEF balloon;
+    for (int below = 1; below < rows; ++below) {
+        balloon.*Tiles::FindAttribute(column[y - below])->flag = true;
+    }
+    return balloon;
+}
+
 SCAN_RESULT ProcessBalloonNew(Timeline::Column column, int y) {
     if (column[y] == Tiles::SAUSAGE) return GetSausageBalloonDefAt(column, y);
     const Tiles::Balloon* tile = Tiles::FindBalloon(column[y]);
     if (!tile) return {};
 
     SCAN_RESULT result{GetNumberOfAttrTilesToSkip(column, y)};
-    BALLOON_DEF balloon;
-    for (int below = 1; below < result.howManyElementsToSkip; ++below) {
-        balloon.*Tiles::FindAttribute(column[y - below])->flag = true;
-    }
+    BALLOON_DEF balloon = GetBalloonDefAt(column, y, result.howManyElementsToSkip);
     for (const BALLOON_SHAPE shape : tile->shapes) {
         balloon.shape = shape;
         result.ballonDefs.push_back(balloon);
@@ -66,7 +72,7 @@ public:
             if (!scan.ballonDefs.empty()) AddSlot(std::move(scan.ballonDefs));
             y -= scan.howManyElementsToSkip;
         }
-        if (!outside && !set->elements.empty()) OfferSet();
+        if (!outside && !set->elements.empty()) AddGroupProbability();
     }
 
 private:
@@ -78,7 +84,7 @@ private:
     };
 
     void Open(const Tiles::Marker& marker) {
-        if (!outside) OfferSet();
+        if (!outside) AddGroupProbability();
         set = std::make_shared<GROUP_DEF>();
         destination = &(keyframe.*marker.destination);
         outside = false;
@@ -87,10 +93,10 @@ private:
     void AddSlot(GROUP_DEF::Slot slot) {
         if (outside && slot.size() == 1) set = std::make_shared<GROUP_DEF>();
         set->elements.push_back(std::move(slot));
-        if (outside) OfferSet();
+        if (outside) AddGroupProbability();
     }
 
-    void OfferSet() {
+    void AddGroupProbability() {
         auto& entries = destination->distribution;
         const int hash = set->GetHashCode();
         for (const Offered& earlier : offered) {

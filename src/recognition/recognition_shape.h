@@ -13,7 +13,7 @@ namespace rune {
 struct RecognitionShape {
     static constexpr int SEGMENT_COUNT = 31;
     /// Added to a score for each crossing too many or too few.
-    static constexpr int INTERSECTION_WEIGHT = 250;
+    static constexpr int intersectionWeight = 250;
 
     /// Degrees clockwise from straight down, 0 to 368, for each segment. The slot after the last
     /// segment never counts; it rounds the array up to whole vector registers.
@@ -60,7 +60,7 @@ struct RecognitionShape {
             sum += AngleCost(shapeAngle[i], drawn.shapeAngle[i]);
         }
         return sum - AngleCost(shapeAngle.back(), drawn.shapeAngle.back()) +
-               INTERSECTION_WEIGHT * std::abs(intersectionCount - drawn.intersectionCount);
+               intersectionWeight * std::abs(intersectionCount - drawn.intersectionCount);
     }
 };
 

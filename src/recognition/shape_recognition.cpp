@@ -7,8 +7,8 @@ namespace rune {
 namespace {
 
 constexpr int SEGMENT_COUNT = RecognitionShape::SEGMENT_COUNT;
-constexpr int SAMPLE_COUNT = SEGMENT_COUNT + 1;
-constexpr int ANGLE_PRECISION = 16;
+constexpr int recoAngleCount = SEGMENT_COUNT + 1;
+constexpr int anglePrecision = 16;
 /// A move or a segment must be longer than this, in world units, to count.
 constexpr float THRESHOLD = 1;
 /// How far a recorded template's turning window reaches to either side of its stroke's turning.
@@ -71,7 +71,7 @@ std::string RegistrationText(const RecognitionShape& drawn, int angleVariance) {
 }  // namespace
 
 int ShapeRecognition::GetLowerPrecisionAngle(int angle) {
-    return Util::WrapToRange(ANGLE_PRECISION * (angle / ANGLE_PRECISION + 1), 0, 360);
+    return Util::WrapToRange(anglePrecision * (angle / anglePrecision + 1), 0, 360);
 }
 
 void ShapeRecognition::Init() {
@@ -81,7 +81,7 @@ void ShapeRecognition::Init() {
 }
 
 void ShapeRecognition::Add(Vec2 p) {
-    if (recordedPointCount == MAX_RECORDED_POINT_COUNT) return;
+    if (recordedPointCount == maxRecordedPointCount) return;
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     if (recordedPointCount == 0) {
         lastPoint = p;
@@ -91,7 +91,7 @@ void ShapeRecognition::Add(Vec2 p) {
     const float distance = Distance(lastPoint, p);
     if (!std::isfinite(distance)) return;
     // A leap of any length costs no more steps than could ever be stored.
-    const int steps = static_cast<int>(std::min<float>(distance, MAX_RECORDED_POINT_COUNT));
+    const int steps = static_cast<int>(std::min<float>(distance, maxRecordedPointCount));
     if (steps <= THRESHOLD) return;
 
     const Vec2 from = lastPoint;
@@ -101,7 +101,7 @@ void ShapeRecognition::Add(Vec2 p) {
 }
 
 inline void ShapeRecognition::AddPoint(Vec2 p) {
-    if (recordedPointCount == MAX_RECORDED_POINT_COUNT) return;
+    if (recordedPointCount == maxRecordedPointCount) return;
     if (recordedPointCount > 0 && recorded[recordedPointCount - 1] == p) return;
     recorded[recordedPointCount++] = p;
     min = {std::min(min.x, p.x), std::min(min.y, p.y)};
@@ -109,7 +109,7 @@ inline void ShapeRecognition::AddPoint(Vec2 p) {
 }
 
 RecognitionShape ShapeRecognition::ShapeFromCurrentDrawing(int& angleVariance) const {
-    const auto sample = [this](int i) { return recorded[i * recordedPointCount / SAMPLE_COUNT]; };
+    const auto sample = [this](int i) { return recorded[i * recordedPointCount / recoAngleCount]; };
 
     RecognitionShape drawn;
     auto& angles = drawn.shapeAngle;
@@ -125,12 +125,12 @@ RecognitionShape ShapeRecognition::ShapeFromCurrentDrawing(int& angleVariance) c
 }
 
 SHAPE ShapeRecognition::Evaluate() {
-    if (recordedPointCount < MIN_LENGTH) return SHAPE::NONE;
+    if (recordedPointCount < minLength) return SHAPE::NONE;
 
     int angleVariance = 0;
     const RecognitionShape drawn = ShapeFromCurrentDrawing(angleVariance);
 
-    int best = MAX_SHAPE_VARIATION;
+    int best = maxShapeVariation;
     SHAPE result = SHAPE::NONE;
     for (const RecognitionShape& candidate : shape) {
         if (!candidate.Admits(angleVariance)) continue;

@@ -20,10 +20,10 @@ struct ShapeAuthoring {
 class ShapeRecognition : public Component {
 public:
     /// A template must score less than this to match.
-    static constexpr int MAX_SHAPE_VARIATION = 1200;
+    static constexpr int maxShapeVariation = 1200;
     /// Fewer points than this, a world unit apart, are a tap rather than a drawing.
-    static constexpr int MIN_LENGTH = 10;
-    static constexpr int MAX_RECORDED_POINT_COUNT = 20000;
+    static constexpr int minLength = 10;
+    static constexpr int maxRecordedPointCount = 20000;
 
     /// The last stroke written out as a template, while ShapeAuthoring asks for that.
     std::string OUTPUT;
@@ -57,7 +57,7 @@ public:
 private:
     void AddPoint(Vec2 p);
 
-    std::vector<Vec2> recorded = std::vector<Vec2>(MAX_RECORDED_POINT_COUNT);
+    std::vector<Vec2> recorded = std::vector<Vec2>(maxRecordedPointCount);
     int recordedPointCount = 0;
     Vec2 lastPoint{0};
     Vec2 min{0};

@@ -25,6 +25,34 @@ constexpr std::pair<SHAPE, BALLOON_SHAPE> BALLOON_GESTURES[] = {
     {SHAPE::COMPLICATED3, BALLOON_SHAPE::COMPLICATED3},
 };
 
+using Util::ConvertColor;
+
+/// The colour of the line that draws each gesture.
+constexpr std::pair<SHAPE, Color> colorList[] = {
+    {SHAPE::VERT_LINE, ConvertColor(242, 108, 172)},
+    {SHAPE::HORIZ_LINE, ConvertColor(43, 190, 183)},
+    {SHAPE::Z, ConvertColor(255, 73, 83)},
+    {SHAPE::GAMMA, ConvertColor(255, 222, 48)},
+    {SHAPE::LOOP, ConvertColor(188, 172, 134)},
+    {SHAPE::DELTA, ConvertColor(144, 225, 238)},
+    {SHAPE::V, ConvertColor(255, 193, 91)},
+    {SHAPE::BOLT, ConvertColor(2, 156, 207)},
+    {SHAPE::SPIRAL, ConvertColor(174, 157, 113)},
+    {SHAPE::HEART, ConvertColor(238, 185, 211)},
+    {SHAPE::PHI, ConvertColor(95, 176, 48)},
+    {SHAPE::DRAGON, ConvertColor(255, 44, 62)},
+    {SHAPE::INV_3, ConvertColor(94, 178, 47)},
+    {SHAPE::S, ConvertColor(255, 102, 120)},
+    {SHAPE::EIGHT, ConvertColor(217, 154, 253)},
+    {SHAPE::M, ConvertColor(217, 154, 253)},
+    {SHAPE::OMEGA, ConvertColor(217, 154, 253)},
+    {SHAPE::PURPLE_PENIS, ConvertColor(217, 154, 253)},
+    {SHAPE::PURPLE_F, ConvertColor(217, 154, 253)},
+    {SHAPE::PURPLE_W, ConvertColor(217, 154, 253)},
+    {SHAPE::ARROW_RIGHT, ConvertColor(255, 235, 4)},
+    {SHAPE::ARROW_LEFT, ConvertColor(255, 235, 4)},
+};
+
 }  // namespace
 
 BALLOON_SHAPE ShapeRecognition::GetBalloonShapeFromShape(SHAPE id) {
@@ -42,33 +70,10 @@ SHAPE ShapeRecognition::GetShapeFromBalloonShape(BALLOON_SHAPE id) {
 }
 
 Color ShapeRecognition::GetRawShapeColor(SHAPE shape) {
-    using enum SHAPE;
-    using Util::ConvertColor;
-    switch (shape) {
-        case VERT_LINE: return ConvertColor(242, 108, 172);
-        case HORIZ_LINE: return ConvertColor(43, 190, 183);
-        case Z: return ConvertColor(255, 73, 83);
-        case GAMMA: return ConvertColor(255, 222, 48);
-        case LOOP: return ConvertColor(188, 172, 134);
-        case DELTA: return ConvertColor(144, 225, 238);
-        case V: return ConvertColor(255, 193, 91);
-        case BOLT: return ConvertColor(2, 156, 207);
-        case SPIRAL: return ConvertColor(174, 157, 113);
-        case HEART: return ConvertColor(238, 185, 211);
-        case PHI: return ConvertColor(95, 176, 48);
-        case DRAGON: return ConvertColor(255, 44, 62);
-        case INV_3: return ConvertColor(94, 178, 47);
-        case S: return ConvertColor(255, 102, 120);
-        case EIGHT:
-        case M:
-        case OMEGA:
-        case PURPLE_PENIS:
-        case PURPLE_F:
-        case PURPLE_W: return ConvertColor(217, 154, 253);
-        case ARROW_RIGHT:
-        case ARROW_LEFT: return ConvertColor(255, 235, 4);
-        default: return ConvertColor(255, 0, 0);
+    for (const auto& [gesture, color] : colorList) {
+        if (gesture == shape) return color;
     }
+    return Util::ConvertColor(255, 0, 0);
 }
 
 }  // namespace rune

@@ -9,7 +9,7 @@
 namespace rune {
 namespace {
 
-constexpr int LIMIT = ShapeRecognition::MAX_SHAPE_VARIATION;
+constexpr int LIMIT = ShapeRecognition::maxShapeVariation;
 /// Scores are capped here, where a row has no more bearing on a stroke.
 constexpr std::int16_t HOPELESS = LIMIT + 700;
 /// A win or a loss by about this much counts as a near thing.

@@ -120,8 +120,8 @@ void BackgroundClassic::OnFrame() {
     soundCount = alarmed ? soundCount + 1 : 0;
     if (alarmed) bell->StartCurrentAnim();
     if (!alarmed && bell->GetCurrentFrame() == 0) bell->StopCurrentAnim();
-    horde->SetPosition(Lerp(horde->Position(),
-                            hordeBottomPosition + (alarmed ? HORDE_RISE : Vec2(0)), HORDE_PACE));
+    const Vec2 hordeTargetPosition = hordeBottomPosition + (alarmed ? HORDE_RISE : Vec2(0));
+    horde->SetPosition(Lerp(horde->Position(), hordeTargetPosition, HORDE_PACE));
 }
 
 }  // namespace rune

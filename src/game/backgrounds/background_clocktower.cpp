@@ -47,11 +47,12 @@ void BackgroundClocktower::OnFrame() {
     if (seconds < lastTimeLeft && seconds >= 1) PlaySound("tick");
     lastTimeLeft = seconds;
 
-    DrawWedge(elapsed, currentAngle);
+    DrawWedge(Elapsed(), currentAngle);
     DrawHand(currentAngle);
-    DrawWedge(indicator, indicatorAngle);
+    DrawWedge(Indicator(), indicatorAngle);
     tick = !tick;
-    if (tick) currentAngle += std::clamp(CurrentStep() - currentAngle, -1, 1);
+    const int targetAngle = CurrentStep();
+    if (tick) currentAngle += std::clamp(targetAngle - currentAngle, -1, 1);
 }
 
 int BackgroundClocktower::CurrentStep() {
@@ -64,8 +65,12 @@ void BackgroundClocktower::SendSpiderIfDue() {
     if (kills % KILLS_PER_SPIDER != KILLS_PER_SPIDER - 1) return;
     if (TimeAttackSpider::spiderActive || TimeAttackSpider::lastSpiderSpawned == kills)
         return Log("SPIDER NOT SPAWNED:");
+    SpawnSpider();
+}
+
+void BackgroundClocktower::SpawnSpider() {
     TimeAttackSpider::spiderActive = true;
-    TimeAttackSpider::lastSpiderSpawned = kills;
+    TimeAttackSpider::lastSpiderSpawned = GameController::killCount;
     Instantiate(Prefabs().timeAttackSpiderPrefab, GameController::Root());
 }
 
@@ -79,6 +84,7 @@ void BackgroundClocktower::DrawWedge(const Quarters& quarters, int step) const {
 
 void BackgroundClocktower::DrawHand(int step) const {
     if (step < 0 || step >= 4 * STEPS_PER_QUARTER) step = 0;
+    const Quarters arms = Arms();
     for (SpriteRenderer* arm : arms) arm->sprite = nullptr;
     arms[step / STEPS_PER_QUARTER]->sprite = &clockArmSprites[step % STEPS_PER_QUARTER];
 }
@@ -86,7 +92,11 @@ void BackgroundClocktower::DrawHand(int step) const {
 void BackgroundClocktower::SetIndicator(Color color) {
     PlaySound("windingclock");
     indicatorAngle = CurrentStep();
-    for (SpriteRenderer* quarter : indicator) quarter->color = color;
+    SetIndicatorColor(color);
+}
+
+void BackgroundClocktower::SetIndicatorColor(Color color) {
+    for (SpriteRenderer* quarter : Indicator()) quarter->color = color;
 }
 
 void BackgroundClocktower::AddBonusTime(int seconds) {
@@ -105,9 +115,11 @@ void BackgroundClocktower::SwingBell() {
     Util::HapticMedium();
     bellAnimController->SetAndStartAnim(ANIM_ID::SWING);
     Tween::After(*this, BANNER_DELAY, [] { FrontEnd::Get().ShowGameOverBanner(); }).Unscaled();
-    Tween::After(*this, GAME_OVER_DELAY, [] {
-        FrontEnd::Get().ShowGameOverTransition();
-    }).Unscaled();
+    Tween::After(*this, GAME_OVER_DELAY, [] { EndTimeAttack(); }).Unscaled();
+}
+
+void BackgroundClocktower::EndTimeAttack() {
+    FrontEnd::Get().ShowGameOverTransition();
 }
 
 }  // namespace rune

@@ -21,11 +21,13 @@ private:
 /// The theme of time attack: its dial is the clock, and it sends the spiders.
 class BackgroundClocktower : public TurretBackground {
 public:
-    /// Clockwise from twelve o'clock.
-    using Quarters = std::array<Handle<SpriteRenderer>, 4>;
-
-    /// The time gone; what it was before a bonus or will be after a penalty; and the hand.
-    Quarters elapsed, indicator, arms;
+    /// The time gone, in quarters of the dial clockwise from twelve o'clock.
+    Handle<SpriteRenderer> topRight, bottomRight, bottomLeft, topLeft;
+    /// What it was before a bonus, or will be after a penalty.
+    Handle<SpriteRenderer> topRightIndicator, bottomRightIndicator, bottomLeftIndicator,
+        topLeftIndicator;
+    /// The hand, drawn in the quarter that it is in.
+    Handle<SpriteRenderer> topRightArm, bottomRightArm, bottomLeftArm, topLeftArm;
     /// From an empty quarter to a full one, and the hand at each step of a quarter.
     std::span<const Sprite> clockBackgroundSprites, clockArmSprites;
     Color positiveColor, negativeColor;
@@ -42,12 +44,25 @@ public:
     void OnFrame() override;
 
 private:
+    /// Clockwise from twelve o'clock.
+    using Quarters = std::array<SpriteRenderer*, 4>;
+
+    Quarters Elapsed() const { return {topRight, bottomRight, bottomLeft, topLeft}; }
+    Quarters Indicator() const {
+        return {topRightIndicator, bottomRightIndicator, bottomLeftIndicator, topLeftIndicator};
+    }
+    Quarters Arms() const { return {topRightArm, bottomRightArm, bottomLeftArm, topLeftArm}; }
+
     /// The dial's steps run from 0, with a minute left, to 61.
     static int CurrentStep();
     static void SendSpiderIfDue();
+    static void SpawnSpider();
+    static void EndTimeAttack();
     void DrawWedge(const Quarters& quarters, int step) const;
     void DrawHand(int step) const;
+    /// Marks the time before a bonus or after a penalty.
     void SetIndicator(Color color);
+    void SetIndicatorColor(Color color);
 
     int currentAngle = 0, indicatorAngle = 0;
     /// The hand moves on every other frame.

@@ -116,10 +116,11 @@ std::vector<const Sprite*> AnimBase::UnpackSprites(const Entries& packedAnim) {
     return sprites;
 }
 
-AnimBase::Entries AnimBase::HelpersConvertSpriteList(std::span<const Sprite> sprites,
-                                                     int framesEach) {
+AnimBase::Entries AnimBase::HelpersConvertSpriteList(std::span<const Sprite> helperSpritesToConvert,
+                                                     int helperFrameRepeatCount) {
     Entries entries;
-    for (const Sprite& sprite : sprites) entries.push_back({framesEach, &sprite});
+    for (const Sprite& sprite : helperSpritesToConvert)
+        entries.push_back({helperFrameRepeatCount, &sprite});
     return entries;
 }
 
@@ -128,8 +129,9 @@ AnimBase::Entries AnimBase::HelpersReverseSpriteList(Entries entries) {
     return entries;
 }
 
-AnimBase::Entries AnimBase::HelpersUpdateSpriteFrameRepeatCount(Entries entries, int framesEach) {
-    for (ANIM_ENTRY& entry : entries) entry.numberOfFrames = framesEach;
+AnimBase::Entries AnimBase::HelpersUpdateSpriteFrameRepeatCount(Entries entries,
+                                                                int helperFrameRepeatCount) {
+    for (ANIM_ENTRY& entry : entries) entry.numberOfFrames = helperFrameRepeatCount;
     return entries;
 }
 

@@ -65,9 +65,10 @@ public:
     static std::vector<const Sprite*> UnpackSprites(const Entries& packedAnim);
 
     /// For writing templates: entries from sprites, backwards, or held for another time.
-    static Entries HelpersConvertSpriteList(std::span<const Sprite> sprites, int framesEach);
+    static Entries HelpersConvertSpriteList(std::span<const Sprite> helperSpritesToConvert,
+                                            int helperFrameRepeatCount);
     static Entries HelpersReverseSpriteList(Entries entries);
-    static Entries HelpersUpdateSpriteFrameRepeatCount(Entries entries, int framesEach);
+    static Entries HelpersUpdateSpriteFrameRepeatCount(Entries entries, int helperFrameRepeatCount);
 
     void OnCreated() override;
     void OnFrame() override;

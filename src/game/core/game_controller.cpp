@@ -96,11 +96,14 @@ void GameController::ResetRunState() {
 
 void GameController::SetupBackground() {
     timeAttackScoreObject->SetActive(IsTimeAttackMode());
-    Object* chosen = IsTimeAttackMode() ? backgroundClocktower.Get() : ChoseRandomBackground();
-    chosen->SetActive(true);
+    if (IsTimeAttackMode()) {
+        backgroundClocktower->SetActive(true);
+    } else {
+        SetActiveCorrectBackground(ChoseRandomBackground());
+    }
 }
 
-Object* GameController::ChoseRandomBackground() const {
+BACKGROUND GameController::ChoseRandomBackground() {
     using enum BACKGROUND;
     BACKGROUND chosen = SaveData::GetSelectedBackground();
     if (chosen == RANDOM) {
@@ -110,12 +113,16 @@ Object* GameController::ChoseRandomBackground() const {
         }
         chosen = Random::Pick(owned);
     }
+    return chosen;
+}
+
+void GameController::SetActiveCorrectBackground(BACKGROUND chosen) const {
     switch (chosen) {
-        case DRUMLOCK: return backgroundDrumlock;
-        case JOUSTING: return backgroundJousting;
-        case BEANSTALK: return backgroundStalk;
-        case MAGMA: return backgroundMagma;
-        default: return backgroundClassic;
+        case BACKGROUND::DRUMLOCK: return backgroundDrumlock->SetActive(true);
+        case BACKGROUND::JOUSTING: return backgroundJousting->SetActive(true);
+        case BACKGROUND::BEANSTALK: return backgroundStalk->SetActive(true);
+        case BACKGROUND::MAGMA: return backgroundMagma->SetActive(true);
+        default: return backgroundClassic->SetActive(true);
     }
 }
 

@@ -152,7 +152,9 @@ private:
 
     void ResetRunState();
     void SetupBackground();
-    Object* ChoseRandomBackground() const;
+    /// The selected theme, or one of those owned when the choice is left to chance.
+    static BACKGROUND ChoseRandomBackground();
+    void SetActiveCorrectBackground(BACKGROUND chosen) const;
     void SetupLevelRules();
     static void CreateCatcher();
     void LoadCorrectWizard();
@@ -171,6 +173,8 @@ private:
     void RewardTimeAttackCombo(int cleared, Vec2 centre);
     void CountCombo(int cleared, Vec2 centre);
     static void MoveCharacter(SHAPE shape);
+    /// The arrows of the wizard's carpet go once the player has used both.
+    static void CheckIfPlayerMovedBothWays();
     static void MoveMagicCarpetCatcher(SHAPE shape);
 
     std::vector<Handle<Object>> castleWallIndicators;

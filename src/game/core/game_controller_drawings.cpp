@@ -35,8 +35,8 @@ constexpr Vec2 COMBO_DISPLAY_OFFSET{0, 30};
 constexpr float LANE_CHANGE_SECONDS = 0.25f;
 
 /// Shown two at a time in two-spells levels.
-constexpr std::array TWO_SPELLS_SHAPES{SHAPE::VERT_LINE, SHAPE::HORIZ_LINE, SHAPE::GAMMA,
-                                       SHAPE::LOOP,      SHAPE::DELTA,      SHAPE::V};
+constexpr std::array twoSpellsShapes{SHAPE::VERT_LINE, SHAPE::HORIZ_LINE, SHAPE::GAMMA,
+                                     SHAPE::LOOP,      SHAPE::DELTA,      SHAPE::V};
 
 bool IsSpellBubble(const FallingObject& object) {
     return object.CountsAs() == ELEMENT::FLOATING_SPELL_BOLT;
@@ -49,6 +49,11 @@ LANE NextLane(LANE lane, SHAPE arrow) {
     return std::clamp(static_cast<LANE>(static_cast<int>(lane) + step), LANE::LANE1, LANE::LANE3);
 }
 
+/// The wizard's carpet, or the catcher, once it has arrived.
+void SetCarpetAnimToIdle(Handle<MagicCarpetCatcher> carpet) {
+    if (carpet) carpet->TriggerIdleAnim();
+}
+
 /// Moves `rider` one lane, with `carpet` (if any) banking under it. False at the edge.
 bool Steer(Object& rider, Handle<MagicCarpetCatcher> carpet, LANE& lane, SHAPE arrow) {
     const LANE target = NextLane(lane, arrow);
@@ -58,9 +63,7 @@ bool Steer(Object& rider, Handle<MagicCarpetCatcher> carpet, LANE& lane, SHAPE a
                                     : carpet->TriggerMoveLeftAnim();
     lane = target;
     Tween::MoveX(rider, SpawnController::GetLaneXPosition(target), LANE_CHANGE_SECONDS)
-        .OnComplete([carpet] {
-            if (carpet) carpet->TriggerIdleAnim();
-        });
+        .OnComplete([carpet] { SetCarpetAnimToIdle(carpet); });
     return true;
 }
 
@@ -112,11 +115,11 @@ SHAPE GameController::FilterForTwoSpells(SHAPE shape) {
 }
 
 void GameController::SetTwoRandomSpellShapesInTwoSpells() {
-    constexpr int PAIRS = TWO_SPELLS_SHAPES.size() / 2;
+    constexpr int PAIRS = twoSpellsShapes.size() / 2;
     const int last = lastTwoSpellsIndex;
     while (lastTwoSpellsIndex == last) lastTwoSpellsIndex = Random::Range(0, PAIRS);
 
-    const auto pair = std::span(TWO_SPELLS_SHAPES).subspan(2 * lastTwoSpellsIndex, 2);
+    const auto pair = std::span(twoSpellsShapes).subspan(2 * lastTwoSpellsIndex, 2);
     twoSpellsLeftShape = pair[0];
     twoSpellsRightShape = pair[1];
     if (Random::Value() < 0.5f) std::swap(twoSpellsLeftShape, twoSpellsRightShape);
@@ -204,9 +207,14 @@ void GameController::MoveCharacter(SHAPE shape) {
     const bool right = shape == SHAPE::ARROW_RIGHT;
     MagicCarpetCatcher* carpet = currentCharacter->magicCarpet;
     (right ? movedRight : movedLeft) = true;
-    if (carpet && movedLeft && movedRight) carpet->HideArrows();
+    CheckIfPlayerMovedBothWays();
     if (!Steer(*currentCharacter, carpet, currentLane, shape))
         Log("{}", right ? ">>>>>> NO RIGHT" : "<<<<<< NO LEFT");
+}
+
+void GameController::CheckIfPlayerMovedBothWays() {
+    MagicCarpetCatcher* carpet = currentCharacter->magicCarpet;
+    if (carpet && movedLeft && movedRight) carpet->HideArrows();
 }
 
 void GameController::MoveMagicCarpetCatcher(SHAPE shape) {

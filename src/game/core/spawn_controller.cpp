@@ -20,7 +20,7 @@ constexpr float TICKS_PER_SECOND = 50;
 constexpr int LANES = 3;
 constexpr float GRID_ROW_HEIGHT = 70;
 constexpr float STACK_HEIGHT = 50;
-constexpr std::array<float, 3> TIME_ATTACK_OFFSETS{-20, 0, 20};
+constexpr std::array<float, 3> extraOffsets{-20, 0, 20};
 /// Lets a vial come sooner at the start of a game than it may come again.
 constexpr int VIAL_HEAD_START = 20;
 
@@ -71,7 +71,10 @@ bool SpawnController::IsSpecialObjectOnScreen() {
 }
 
 void SpawnController::ManualUpdate() {
-    if (Time::scale == 0) return;
+    if (Time::scale != 0) ManualUpdateNewModes();
+}
+
+void SpawnController::ManualUpdateNewModes() {
     if (TutorialController::tutorialActive) return ProcessTutorial();
 
     RunClock();
@@ -125,9 +128,9 @@ void SpawnController::GeneralTimelineSpawner() {
     if (nextSpawnTime > 0 || stopSpawningIfMoreThan != -1) return;
 
     Level& level = CurrentLevel();
-    const float ticks =
-        GameController::globalSpeedMultiplier * static_cast<float>(level.CurrentSpawnSpeed());
-    nextSpawnTime = std::trunc(ticks) / TICKS_PER_SECOND;
+    const float nextSpawnFrames = std::trunc(GameController::globalSpeedMultiplier *
+                                             static_cast<float>(level.CurrentSpawnSpeed()));
+    nextSpawnTime = nextSpawnFrames / TICKS_PER_SECOND;
     if (IsElementOnScreen(ELEMENT::KING)) return;
 
     const int extraElements = level.GetNumberOfExtraElementsToSpawn();
@@ -192,7 +195,7 @@ void SpawnController::SpawnElementWithBalloonsNew(Level::SpawnElement info, floa
     lastLaneSpawned = info.lane;
 
     float x = GetLaneXPosition(info.lane);
-    if (GameController::IsTimeAttackMode()) x += Random::Pick(TIME_ATTACK_OFFSETS);
+    if (GameController::IsTimeAttackMode()) x += Random::Pick(extraOffsets);
     SpawnElementAtPosition(info, {x, GameController::SPAWN_POS_Y + extraYOffset});
 }
 

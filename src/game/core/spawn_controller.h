@@ -52,6 +52,8 @@ public:
 
 private:
     static void PrepareDistributions();
+    /// The clock, the spawner and the timer's text.
+    static void ManualUpdateNewModes();
     static void ProcessTutorial();
     static void RunClock();
     static void GeneralTimelineSpawner();

@@ -11,14 +11,19 @@ namespace rune {
 class StarsIndicator : public Component {
 public:
     /// Anchored to the foot of the bar.
-    std::array<Handle<Animator>, 3> starAnimators;
+    Handle<Animator> star1Animator, star2Animator, star3Animator;
     Handle<Slider> slider;
 
     void OnStarted() override;
     void OnFrame() override;
 
 private:
-    std::array<float, 3> starPositions{};
+    /// Each mark with its place along the bar, from 0 to 1.
+    std::array<std::pair<Animator*, float>, 3> Stars() const {
+        return {{{star1Animator, pos1y}, {star2Animator, pos2y}, {star3Animator, pos3y}}};
+    }
+
+    float pos1y = 0, pos2y = 0, pos3y = 0;
     float lastSliderPosY = 0;
 };
 

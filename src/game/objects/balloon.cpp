@@ -23,32 +23,36 @@ constexpr float SHRAPNEL_SPEED = 75;
 constexpr float SHRAPNEL_MARGIN = 50;
 constexpr float BULLET_VELOCITY = 5;
 
+/// The tint of each face; any other is white.
+constexpr std::pair<BALLOON_SHAPE, Color> colorList[] = {
+    {BALLOON_SHAPE::VERT_LINE, Color::Hex(0xf26cac)},
+    {BALLOON_SHAPE::HORIZ_LINE, Color::Hex(0x2bbeb7)},
+    {BALLOON_SHAPE::Z, Color::Hex(0xff4953)},
+    {BALLOON_SHAPE::GAMMA, Color::Hex(0xffde30)},
+    {BALLOON_SHAPE::LOOP, Color::Hex(0xbcac86)},
+    {BALLOON_SHAPE::DELTA, Color::Hex(0x90e1ee)},
+    {BALLOON_SHAPE::V, Color::Hex(0xffc15b)},
+    {BALLOON_SHAPE::EIGHT, Color::Hex(0xd99afd)},
+    {BALLOON_SHAPE::PURPLE_1, Color::Hex(0xd99afd)},
+    {BALLOON_SHAPE::PURPLE_2, Color::Hex(0xd99afd)},
+    {BALLOON_SHAPE::PURPLE_3, Color::Hex(0xd99afd)},
+    {BALLOON_SHAPE::INV_THREE, Color::Hex(0x5fb030)},
+    {BALLOON_SHAPE::S, Color::Hex(0xff6678)},
+    {BALLOON_SHAPE::INDESTRUCTIBLE, Color::Hex(0xb7b7b7)},
+    {BALLOON_SHAPE::COMPLICATED1, Color::Hex(0xff6578)},
+    {BALLOON_SHAPE::COMPLICATED1_FLIPPED, Color::Hex(0xff6578)},
+    {BALLOON_SHAPE::COMPLICATED2, Color::Hex(0xff6578)},
+    {BALLOON_SHAPE::COMPLICATED2_FLIPPED, Color::Hex(0xff6578)},
+    {BALLOON_SHAPE::COMPLICATED3, Color::Hex(0xff6578)},
+};
+
 }  // namespace
 
 Color Balloon::ColorOf(BALLOON_SHAPE shape) {
-    using enum rune::BALLOON_SHAPE;
-    switch (shape) {
-        case VERT_LINE: return Color::Hex(0xf26cac);
-        case HORIZ_LINE: return Color::Hex(0x2bbeb7);
-        case Z: return Color::Hex(0xff4953);
-        case GAMMA: return Color::Hex(0xffde30);
-        case LOOP: return Color::Hex(0xbcac86);
-        case DELTA: return Color::Hex(0x90e1ee);
-        case V: return Color::Hex(0xffc15b);
-        case EIGHT:
-        case PURPLE_1:
-        case PURPLE_2:
-        case PURPLE_3: return Color::Hex(0xd99afd);
-        case INV_THREE: return Color::Hex(0x5fb030);
-        case S: return Color::Hex(0xff6678);
-        case INDESTRUCTIBLE: return Color::Hex(0xb7b7b7);
-        case COMPLICATED1:
-        case COMPLICATED1_FLIPPED:
-        case COMPLICATED2:
-        case COMPLICATED2_FLIPPED:
-        case COMPLICATED3: return Color::Hex(0xff6578);
-        default: return WHITE;
+    for (const auto& [face, color] : colorList) {
+        if (face == shape) return color;
     }
+    return WHITE;
 }
 
 void Balloon::OnCreated() {

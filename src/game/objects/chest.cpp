@@ -48,8 +48,12 @@ void GargoyleAnim::RegisterAnimations() {
 
 void GargoyleAnim::OnStarted() {
     Tween::MoveY(*this, Position().y + GARGOYLE_RISE, 0.4f).OnComplete([this] {
-        StartCurrentAnim();
+        GargoyleInPosition();
     });
+}
+
+void GargoyleAnim::GargoyleInPosition() {
+    StartCurrentAnim();
 }
 
 bool GargoyleAnim::OnUpdate() {

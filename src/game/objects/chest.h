@@ -26,6 +26,7 @@ private:
     void RegisterAnimations() override;
     bool OnUpdate() override;
     void OnAnimationEnd(ANIM_ID) override { DestroyObject(); }
+    void GargoyleInPosition();
 
     bool puffEmitted = false;
 };

@@ -18,7 +18,9 @@
 namespace rune {
 namespace {
 
-constexpr std::array<Vec2, 7> BALLOON_OFFSETS{
+/// Scales the spread of a carrier's balloons.
+constexpr float OFFSET_MULTIPLIER = 1;
+constexpr std::array<Vec2, 7> balloonOffsets{
     {{0, 0}, {-8, 0}, {8, 0}, {-16, 16}, {16, 16}, {-16, 24}, {16, 24}}};
 constexpr int SORTING_BAND = 10;
 constexpr int SORTING_LIMIT = 30000;
@@ -54,7 +56,7 @@ void FallingObject::UpdateSpriteSoringOrder(int so) {
 }
 
 Vec2 FallingObject::BalloonOffset(std::size_t index) {
-    return BALLOON_OFFSETS[index % BALLOON_OFFSETS.size()];
+    return OFFSET_MULTIPLIER * balloonOffsets[index % balloonOffsets.size()];
 }
 
 void FallingObject::SetupBalloonsWithInfo(const Level::SpawnElement& info, int ropeLength) {
@@ -232,8 +234,8 @@ void SpecialObject::OnFrame() {
 
 std::vector<BALLOON_SHAPE> SpecialObject::PickEverydayShapes(int count) {
     using enum BALLOON_SHAPE;
-    return Random::PickDistinct(std::vector{VERT_LINE, HORIZ_LINE, Z, GAMMA, LOOP, DELTA, V},
-                                count);
+    std::vector allowedShapes{VERT_LINE, HORIZ_LINE, Z, GAMMA, LOOP, DELTA, V};
+    return Random::PickDistinct(std::move(allowedShapes), count);
 }
 
 float SpecialObject::Bobbing() {

@@ -13,7 +13,7 @@
 namespace rune {
 namespace {
 
-constexpr std::array<Vec2, 3> LOCK_OFFSETS{{{-15, -10}, {15, -10}, {0, -20}}};
+constexpr std::array<Vec2, 3> lockOffsets{{{-15, -10}, {15, -10}, {0, -20}}};
 constexpr float LOCK_DEBRIS_SCALE = 0.5f;
 constexpr Vec2 PARACHUTE_DRIFT{0, -100};
 constexpr Vec2 RUNNING_OFF{200, 0};
@@ -78,13 +78,13 @@ void Princess::SetupBalloonsWithInfo(const Level::SpawnElement& info, int) {
 
 void Princess::SetShapes(std::span<const BALLOON_DEF> defs) {
     for (const BALLOON_DEF& def : defs) {
-        if (balloonShapes.size() < LOCK_OFFSETS.size()) balloonShapes.push_back(def.shape);
+        if (balloonShapes.size() < lockOffsets.size()) balloonShapes.push_back(def.shape);
     }
 }
 
 void Princess::SetupLocks(int sortingOrder) {
     for (std::size_t i = 0; i < balloonShapes.size(); ++i) {
-        auto& lock = *GetObject().AddChild(Prefabs().lockPrefab, LOCK_OFFSETS[i]).Get<Lock>();
+        auto& lock = *GetObject().AddChild(Prefabs().lockPrefab, lockOffsets[i]).Get<Lock>();
         lock.shape = balloonShapes[i];
         lock.shapeSpriteRenderer->sprite = ObjectHelper::GetChestShapeSprite(lock.shape);
         lock.SetSortingOrder(sortingOrder);
@@ -181,6 +181,10 @@ void Princess::TryToBeCaught() {
     Land();
     AttachToKnight(*catcher);
     landedOnMagicCarpet = true;
+    DestroyLocks();
+}
+
+void Princess::DestroyLocks() {
     for (Lock* lock : std::exchange(lockObjects, {})) Break(*lock);
 }
 

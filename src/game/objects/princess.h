@@ -74,6 +74,7 @@ private:
     void TryToBeCaught();
     void SettleOnCarpet();
     void MakeDisappear();
+    void DestroyLocks();
     static void Break(Lock& lock);
 
     /// Her knight, or the carpet that has caught her.

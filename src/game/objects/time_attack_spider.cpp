@@ -42,9 +42,7 @@ void TimeAttackBombAnim::OnAnimationEnd(ANIM_ID) {
 void TimeAttackSpider::OnStarted() {
     spiderActive = true;
     SetPosition({0, AboveView()});
-    Tween::MoveY(*this, HANGING_Y, DESCENT_SECONDS).OnComplete([this] {
-        bomb->StartCurrentAnim();
-    });
+    Tween::MoveY(*this, HANGING_Y, DESCENT_SECONDS).OnComplete([this] { StartBomb(); });
     bodySymbol->sprite = shapeSprites.at(payload);
     SpecialObject::OnStarted();
 }
@@ -62,6 +60,10 @@ int TimeAttackSpider::ProcessShapeDrawn(SHAPE shape) {
     PlaySound("spidersqueak");
     Util::HapticMedium();
     return 1;
+}
+
+void TimeAttackSpider::StartBomb() {
+    bomb->StartCurrentAnim();
 }
 
 void TimeAttackSpider::DestroySpider() {

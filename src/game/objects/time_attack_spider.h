@@ -43,6 +43,9 @@ public:
     void OnStarted() override;
 
 private:
+    /// Once it hangs in place: the countdown runs.
+    void StartBomb();
+
     bool defused = false;
 };
 

@@ -112,10 +112,12 @@ void StarBar(Object& object) {
     indicator.slider->interactable = false;
     indicator.slider->fill = AddImage(inside, "hud/star_bar_fill", {0, 0}, {16, 16}).GetObject();
 
-    for (auto& animator : indicator.starAnimators) {
+    for (Handle<Animator>* field :
+         {&indicator.star1Animator, &indicator.star2Animator, &indicator.star3Animator}) {
         Object& mark = AddIcon(object, "hud/star_off", {0, 0}, 0.8f);
         mark.anchor = {0.5f, 0};
         Object& lit = AddIcon(mark, "hud/star_on", {0, 0}, 0);
+        Handle<Animator>& animator = *field;
         animator = mark.Add<Animator>();
         animator->AddClip("zoom", 0.5f)
             .Scale(lit, {{0, 0}, {0.2f, 1.9f, Ease::OutQuad}, {0.5f, 1}});

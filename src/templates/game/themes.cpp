@@ -144,15 +144,18 @@ void Forest(Object& object) {
     AddScenery(object, "forest/ground");
 }
 
-BackgroundClocktower::Quarters AddQuarters(Object& dial, Color color) {
-    BackgroundClocktower::Quarters quarters;
+using Quarter = Handle<SpriteRenderer> BackgroundClocktower::*;
+
+/// Clockwise from twelve o'clock.
+void AddQuarters(Object& dial, Color color, BackgroundClocktower& theme,
+                 std::array<Quarter, 4> quarters) {
     float rotation = 0;
-    for (auto& quarter : quarters) {
+    for (const Quarter field : quarters) {
+        Handle<SpriteRenderer>& quarter = theme.*field;
         quarter = AddPart(dial, "", {0, 0}, "Background");
         quarter->color = color;
         quarter->GetObject().localRotation = std::exchange(rotation, rotation - 90);
     }
-    return quarters;
 }
 
 void Clocktower(Object& object) {
@@ -168,10 +171,15 @@ void Clocktower(Object& object) {
     }
 
     Object& dial = AddScenery(object, "clocktower/dial", {0, 280});
-    theme.indicator = AddQuarters(dial, CLEAR);
-    theme.elapsed = AddQuarters(dial, Color::Hex(0x5a4690));
+    using C = BackgroundClocktower;
+    AddQuarters(dial, CLEAR, theme,
+                {&C::topRightIndicator, &C::bottomRightIndicator, &C::bottomLeftIndicator,
+                 &C::topLeftIndicator});
+    AddQuarters(dial, Color::Hex(0x5a4690), theme,
+                {&C::topRight, &C::bottomRight, &C::bottomLeft, &C::topLeft});
     AddScenery(dial, "clocktower/dial_marks");
-    theme.arms = AddQuarters(dial, WHITE);
+    AddQuarters(dial, WHITE, theme,
+                {&C::topRightArm, &C::bottomRightArm, &C::bottomLeftArm, &C::topLeftArm});
     theme.clockBackgroundSprites = SpriteLibrary::Frames("clocktower/wedges");
     theme.clockArmSprites = SpriteLibrary::Frames("clocktower/hands");
     theme.positiveColor = Color::Hex(0x6fd08a);
