@@ -17,7 +17,7 @@ namespace {
 
 constexpr Vec2 VORTEX_PLACE{0, 130};
 /// Faint, or it would be taken for a rune.
-constexpr float SLOW_CLOCK_OPACITY = 0.45f;
+constexpr float SLOW_CLOCK_OPACITY = 0.6f;
 
 Vec2 ViewSize() {
     return {GameCamera::width, GameCamera::height};
