@@ -6,8 +6,12 @@
 #include "game/hud/coin_chest.h"
 #include "game/spells/spell_book.h"
 #include "game/wizard/wizard.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/text.h"
+#include "platform/scene/scene.h"
 #include "platform/services/adverts.h"
+#include "platform/services/games_service.h"
+#include "platform/services/notices.h"
 #include "platform/storage/store.h"
 #include "player/lives_controller.h"
 #include "player/services/level_feedback.h"
@@ -225,6 +229,24 @@ TEST_F(MenusTest, AGrantAddsToWhatIsStored) {
     LivesController::lives = 2;
     for (const int item : {0, 1, 5, -1}) Shop::ShopItemPressed(item);
     Run({"expect store:lives == 5", "expect store:BOLT == 3", "expect store:DRAGON == 3"});
+}
+
+TEST_F(MenusTest, ANoticeShowsItsKindBelowTheWizardAndBesideTheBook) {
+    StartEmptyLevel();
+    const Object& book = *Scene::Find("book");
+    const float feet = GameController::currentCharacter->Position().y;
+    for (const bool award : {true, false}) {
+        Notices::Clear();
+        Notices::Post(award ? std::string(GamesService::UNLOCKED_NOTICE) + "Grand Gesture"
+                            : "Your score could not be copied.");
+        Run({"wait 40"});
+        Object& notice = *Scene::Find("notice");
+        EXPECT_EQ(notice.Find("award")->IsActive(), award);
+        EXPECT_EQ(notice.Find("news")->IsActive(), !award);
+        const Rect pill = notice.GetInChildren<SpriteRenderer>()->Bounds();
+        EXPECT_LT(pill.max.y, feet);
+        EXPECT_FALSE(pill.Overlaps(book.Get<SpriteRenderer>()->Bounds()));
+    }
 }
 
 }  // namespace

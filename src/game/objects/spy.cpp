@@ -15,7 +15,8 @@ constexpr float WALK_SPEED = 0.5f;
 constexpr float START_BEYOND_EDGE = 50, LURKING_X = 152;
 constexpr float MOVE_SECONDS = 0.5f;
 constexpr float REACH = 10, LANE_TOLERANCE = 5;
-constexpr Color STALKING = Color::Hex(0xff0000), CROUCHING = Color::Hex(0xffeb04);
+// His sprite is drawn in his red; only the crouch before a jump is tinted.
+constexpr Color STALKING = WHITE, CROUCHING = Color::Hex(0xffeb04);
 
 }  // namespace
 

@@ -56,7 +56,7 @@ void Unlock(std::string_view achievementId) {
     if (found == knownAchievements.end() || found->IsUnlocked()) return;
     Store::SetInt(KeyOf(found->id), 1);
     Store::Save();
-    Notices::Post("Achievement: " + found->title);
+    Notices::Post(std::string(UNLOCKED_NOTICE) + found->title);
 }
 
 void PostScore(std::string_view leaderboardId, int score) {

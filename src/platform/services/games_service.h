@@ -36,6 +36,9 @@ std::span<const Leaderboard> Leaderboards();
 
 /// Succeeds once the service is activated. The answer comes from Poll.
 void SignIn(std::function<void(bool success)> done);
+/// Starts the notice that an achievement has been won.
+inline constexpr std::string_view UNLOCKED_NOTICE = "Achievement: ";
+
 /// Tells the player, the first time.
 void Unlock(std::string_view achievementId);
 void PostScore(std::string_view leaderboardId, int score);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr Vec2 VORTEX_PLACE{0, 130};
 /// Faint, or it would be taken for a rune.
-constexpr float SLOW_CLOCK_OPACITY = 0.45f;
+constexpr float SLOW_CLOCK_OPACITY = 0.6f;
 
 Vec2 ViewSize() {
     return {GameCamera::width, GameCamera::height};
@@ -82,9 +82,10 @@ void Fireball(Object& object) {
 }
 
 void Lava(Object& object) {
-    // Its surface, 96 above its pivot, just covers the feet of the front flames.
+    // Its surface, 96 above its pivot, just covers the feet of the front flames and stays below
+    // the walk along the wall, where the wizard stands.
     object.Add<ExtraLife>().overlay =
-        AddPart(object, "fire/lava", {0, -116}, "Background", 11).GetObject();
+        AddPart(object, "fire/lava", {0, -136}, "Background", 11).GetObject();
 }
 
 void LavaFlame(Object& object) {

@@ -40,19 +40,22 @@ Text& AddLine(Object& parent, std::string_view text, Vec2 position, float fontSi
     return line;
 }
 
+/// A pill along the foot of the wall, below the wizard's feet and left of the spell book.
 void Notice(Object& object) {
-    constexpr Vec2 HIDDEN{0, -50}, SHOWN{0, 44};
+    constexpr Vec2 HIDDEN{-14, -40}, SHOWN{-14, 26}, SIZE{240, 36};
     constexpr float SECONDS = 3.5f;
     object.name = "notice";
     object.anchor = {0.5f, 0};
-    Object& card = AddImage(object, "ui/card", HIDDEN, {296, 60});
-    AddIcon(card, "icon/info", {-122, 2});
-    AddCaption(card, "", {18, 2}, 15, {236, 44});
+    Object& pill = AddImage(object, "ui/notice", HIDDEN, SIZE).GetObject();
+    Object& medal = AddIcon(pill, "ui/medal", {-SIZE.x / 2 + 8, 1});
+    AddIcon(medal, "icon/trophy", {0, 0}, 0.9f).name = "award";
+    AddIcon(medal, "icon/info", {0, 0}, 0.9f).name = "news";
+    AddCaption(pill, "", {14, 1}, 14, {186, 30});
     auto& animator = object.Add<Animator>();
     animator.defaultClip = "Show";
     animator.AddClip("Show", SECONDS)
         .Move(
-            card,
+            pill,
             {{0, HIDDEN}, {0.3f, SHOWN, Ease::OutBack}, {SECONDS - 0.3f, SHOWN}, {SECONDS, HIDDEN}})
         .Event(SECONDS, [&object] { object.Destroy(); });
 }
