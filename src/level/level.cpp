@@ -103,7 +103,14 @@ void Level::Load(const PellmarEditor::Level& file) {
     LevelSettings settings = *this;
     settings.ReadSettings(file);
     Timeline timeline;
-    for (int x = 1; x < file.Columns(); ++x) timeline.ProcessKeyframeNew(ColumnOf(file, x));
+    for (int x = 1; x < file.Columns(); ++x) {
+        timeline.ProcessKeyframeNew(ColumnOf(file, x));
+        try {
+            Timeline::CheckBalloonSets(timeline.keyframes.back());
+        } catch (const FormatError& error) {
+            throw FormatError(fmt::format("column {}: {}", x, error.what()));
+        }
+    }
 
     static_cast<LevelSettings&>(*this) = std::move(settings);
     keyframes = std::move(timeline.keyframes);

@@ -179,6 +179,43 @@ TEST_F(LevelTest, AFailedLoadKeepsTheLastLevel) {
     EXPECT_EQ(level.KeyframesNumber(), 2);
 }
 
+/// A grid as the editor would save it, unchecked: column 1 holds `words` from the top down.
+PellmarEditor::Level Unchecked(const std::vector<std::string>& words) {
+    const int rows = std::max<int>(1, std::ssize(words));
+    PellmarEditor::Level file{.maxX = 1, .maxY = rows - 1};
+    file.tileLayers.push_back({"tiles", std::vector<PellmarEditor::TileLayer::Tile>(2 * rows)});
+    for (int i = 0; i < std::ssize(words); ++i)
+        file.tileLayers[0].tiles[file.GetLocationIndex(1, rows - 1 - i)].tile = words[i];
+    file.properties["time"].f = 2;
+    return file;
+}
+
+TEST_F(LevelTest, AnElementWithoutTheBalloonsItNeedsIsRefusedAtLoad) {
+    Load(Source("'2x king'", "'special_cannon'"));
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"enemy_regular"},
+         "column 1: \"enemy_regular\" lacks a balloon set that it draws from "
+         "(its first set)"},
+        {{"enemy_regular", "bal_group"}, "\"enemy_regular\" lacks a balloon set"},
+        {{"enemy_dark", "bal_v"}, "(its second set)"},
+        {{"enemy_spawner", "bal_v", "bal_secondary_group", "bal_z"}, "(its third set)"},
+        {{"enemy_hostage", "bal_secondary_group", "bal_z"}, "(its first set)"},
+    };
+    for (const auto& [words, reason] : cases) {
+        const auto load = [&, &words = words] { level.Load(Unchecked(words)); };
+        EXPECT_THAT(load,
+                    testing::ThrowsMessage<PellmarEditor::FormatError>(testing::HasSubstr(reason)))
+            << words.front();
+    }
+    EXPECT_TRUE(level.cannon);
+    EXPECT_EQ(level.KeyframesNumber(), 2);
+    // What needs no balloons, or has them, is played.
+    level.Load(Unchecked({"enemy_king", "enemy_chest"}));
+    level.Load(Unchecked({"enemy_dark", "bal_secondary_group", "bal_v"}));
+    RunState::killCount = SpawnCounters::lastDark + 2;
+    EXPECT_EQ(Next().secondBalloonsDefs, std::vector<BALLOON_DEF>{{V}});
+}
+
 TEST_F(LevelTest, EveryPackagedLevelPlaysOnAndOn) {
     SaveData::spellToDebug = SPELL::BOLT;
     for (const auto& source : std::filesystem::directory_iterator(LEVEL_SOURCES)) {
