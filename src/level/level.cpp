@@ -88,7 +88,8 @@ void Level::LoadLevel(std::string name, int index) {
     const std::string resource = "Levels/" + levelName;
     Log("#### loading level:{}", resource);
     try {
-        const auto file = PellmarEditor::Level::UnserializeFromBytes(Resources::Read(resource));
+        const auto file = PellmarEditor::Level::UnserializeFromBytes(
+            Resources::Read(resource, PellmarEditor::Level::MAX_FILE_BYTES));
         Log("loaded level from file");
         Load(file);
     } catch (const FormatError& error) {

@@ -1,6 +1,9 @@
 #include "level/level.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -214,6 +217,17 @@ TEST_F(LevelTest, AnElementWithoutTheBalloonsItNeedsIsRefusedAtLoad) {
     level.Load(Unchecked({"enemy_dark", "bal_secondary_group", "bal_v"}));
     RunState::killCount = SpawnCounters::lastDark + 2;
     EXPECT_EQ(Next().secondBalloonsDefs, std::vector<BALLOON_DEF>{{V}});
+}
+
+TEST_F(LevelTest, ALevelFileIsMeasuredBeforeItIsRead) {
+    const std::string name = fmt::format("Levels/oversized-{}", ::getpid());
+    const std::filesystem::path path = Resources::PathOf(name);
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream{path};
+    std::filesystem::resize_file(path, PellmarEditor::Level::MAX_FILE_BYTES + 1);
+    EXPECT_THAT([&] { level.LoadLevel(name.substr(std::size("Levels/") - 1)); },
+                testing::ThrowsMessage<ResourceError>(testing::HasSubstr("too large a resource")));
+    std::filesystem::remove(path);
 }
 
 TEST_F(LevelTest, EveryPackagedLevelPlaysOnAndOn) {
