@@ -1,5 +1,6 @@
 #include "frontend/map/map_loader.h"
 
+#include "frontend/arcade.h"
 #include "frontend/map/horse_cart_controller.h"
 #include "frontend/map/map_controls.h"
 #include "frontend/map/mission_pop_up.h"
@@ -21,17 +22,19 @@ constexpr float LOCKED_NUMBER_OPACITY = 0.6f;
 
 }  // namespace
 
-void LoadCampaignLevel(const std::string& name, int index) {
-    // The new definition destroys the one before it.
+bool LoadCampaignLevel(const std::string& name, int index) {
+    // Tried on a definition of its own first, since the new one destroys the one before it.
+    if (!TryToLoad(name, [&] { Level().LoadLevel(name, index); })) return false;
     GameController::currentLevelDefinition = nullptr;
     Object& level = Instantiate(Prefabs().genericLevelPrefab);
     level.name = name;
-    level.Get<Level>()->LoadLevel(name, index);
+    return TryToLoad(name, [&] { level.Get<Level>()->LoadLevel(name, index); });
 }
 
-void MapTile::LoadLevel(int levelIndex) {
+bool MapTile::LoadLevel(int levelIndex) {
+    if (!LoadCampaignLevel(SaveData::GetLevelName(levelIndex), levelIndex)) return false;
     SaveData::SetLastPlayedLevelIndex(levelIndex, false);
-    LoadCampaignLevel(SaveData::GetLevelName(levelIndex), levelIndex);
+    return true;
 }
 
 void MapTile::UpdateTileSprite() {
@@ -53,9 +56,9 @@ void MapTile::UpdateTileSprite() {
 
 void MapTile::OnPointerDown() {
     if (checkpointId < 0 || !enabled || !SaveData::IsLevelUnlocked(checkpointId)) return;
+    if (!LoadLevel(checkpointId)) return;
     clickedCheckpointId = checkpointId;
     HorseCartController::instance->SetNewTarget(distance);
-    LoadLevel(checkpointId);
     MapLoader::instance->chosenText->text =
         fmt::format("{}. {}", checkpointId + 1, TitleOfLevel(Level::instance->levelName));
 }
@@ -66,6 +69,7 @@ void MapSetSorting::OnStarted() {
 
 void MapLoader::OnStarted() {
     instance = this;
+    MapTile::clickedCheckpointId = -1;
     SetBriefingOpen(false);
     if (!SaveData::IsLevelUnlocked(0)) SaveData::UnlockLevel(0, true);
     LoadMap();
@@ -117,6 +121,8 @@ void MapLoader::UpdateAllCheckpoints() {
 
 void MapLoader::PlayPressed() const {
     PlaySound("clickstart");
+    // Every level that the map offered was refused.
+    if (MapTile::clickedCheckpointId == -1) return;
     SaveData::SaveLastPlayedLevelIndex();
     GameController::previousSceneName = "map2";
     SetBriefingOpen(true);

@@ -27,8 +27,8 @@ public:
     Handle<Text> number;
     std::array<Handle<Object>, 3> stars;
 
-    /// Makes a campaign slot the level that the next game plays.
-    static void LoadLevel(int levelIndex);
+    /// Makes a campaign slot the level that the next game plays. False if it cannot be loaded.
+    static bool LoadLevel(int levelIndex);
 
     Vec2 GetTileCenter() const { return checkpointSprite->Bounds().Center(); }
     void UpdateTileSprite();
@@ -83,7 +83,8 @@ private:
     PellmarEditor::Level loadedLevel;
 };
 
-/// Replaces the level definition with a fresh one for a campaign slot.
-void LoadCampaignLevel(const std::string& name, int index);
+/// Replaces the level definition with a fresh one for a campaign slot. False, with a notice, when
+/// the level cannot be loaded: the definition before it stays.
+bool LoadCampaignLevel(const std::string& name, int index);
 
 }  // namespace rune

@@ -17,8 +17,8 @@ const ArcadeMode& Arcade(MODE mode) {
 
 void Play(MODE mode) {
     PlaySound("clickstart");
+    if (!Arcade(mode).Load()) return;
     TesselAnalyticsWrapper::TrackModePlayed(mode);
-    Arcade(mode).Load();
     Transition::instance->ShowTransition(Transition::MODE::TITLE2GAME);
 }
 
@@ -61,8 +61,7 @@ void ModeSelectPopUp::CampaignPressed() {
 }
 
 void ModeSelectPopUp::PlayPressed() {
-    Arcade(MODE::CLASSIC).Load();
-    Scene::Load("game");
+    if (Arcade(MODE::CLASSIC).Load()) Scene::Load("game");
 }
 
 }  // namespace rune
