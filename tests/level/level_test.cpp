@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "level/map_file.h"
 #include "level/run_state.h"
 #include "level/timeline.h"
 #include "level_compiler/compiler.h"
@@ -274,6 +275,44 @@ TEST(LevelCompiler, RefusesWithFileLineAndReason) {
         EXPECT_THAT(compile,
                     testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(reason)));
     }
+}
+
+TEST(MapFile, IsRefusedUnlessTheCartCanDriveIt) {
+    const PellmarEditor::Level good = CompileLevel(
+        "picture = ['.1.']\nroad = [[0, 0], [2, 0]]\n[legend]\n'.' = 'meadow'\n"
+        "'1' = 'checkpoint_meadow'",
+        "map");
+    const auto change = [&](auto edit) {
+        PellmarEditor::Level map = good;
+        edit(map);
+        return map.SerializeToBytes();
+    };
+    ASSERT_EQ(good.tileLayers[0].tiles[1].properties->at("checkpoint_id").i, 0);
+    const auto mark = [](int id) {
+        return [id](PellmarEditor::Level& map) {
+            map.tileLayers[0].tiles[1].properties->at("checkpoint_id").i = id;
+        };
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {change([](auto& map) { map.pathLayers[0].paths[0].nodes.resize(1); }), "two nodes"},
+        {change([](auto& map) { map.pathLayers[0].paths.clear(); }), "no road"},
+        {change([](auto& map) { map.pathLayers[0].layerName = "rivers"; }), "no road"},
+        {change(mark(-1)), "no checkpoint"},
+        {change([](auto& map) { map.tileLayers[0].tiles.resize(1); }), "no checkpoint"},
+        {change(mark(SaveData::LEVEL_COUNT)), "checkpoint 20"},
+        {change(mark(-2)), "checkpoint -2"},
+        {change([](auto&) {}).substr(0, 20), "map is damaged"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        EXPECT_THAT([&bytes = bytes] { MapFile::Read(bytes); },
+                    testing::ThrowsMessage<ResourceError>(testing::StartsWith("map")));
+        EXPECT_THAT([&bytes = bytes] { MapFile::Read(bytes); },
+                    testing::ThrowsMessage<ResourceError>(testing::HasSubstr(reason)));
+    }
+    const PellmarEditor::Level read = MapFile::Read(change(mark(SaveData::LEVEL_COUNT - 1)));
+    EXPECT_EQ(MapFile::RoadOf(read).length, 64);
+    EXPECT_EQ(MapFile::CheckpointIdOf(read.GetTile(1, 0, 0)), SaveData::LEVEL_COUNT - 1);
+    EXPECT_EQ(MapFile::CheckpointIdOf(read.GetTile(0, 0, 0)), -1);
 }
 
 TEST(RandomDistribution, DrawsDistinctEntriesAndSkipsZeroWeights) {

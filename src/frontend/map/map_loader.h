@@ -4,6 +4,7 @@
 #include <map>
 
 #include "level/editor/level.h"
+#include "level/map_file.h"
 #include "platform/graphics/sprite_renderer.h"
 
 namespace rune {
@@ -51,7 +52,7 @@ public:
 class MapLoader : public Component {
 public:
     static constexpr int TILEW = 32, TILEH = 32;
-    static constexpr const char* CHECKPOINT_ID_ATTR = "checkpoint_id";
+    static constexpr std::string_view CHECKPOINT_ID_ATTR = MapFile::CHECKPOINT_ID_ATTR;
 
     static inline Handle<MapLoader> instance;
     static inline PellmarEditor::Path path;
@@ -64,8 +65,10 @@ public:
     Handle<Text> chosenText;
     Handle<Object> briefing;
 
-    /// Throws ResourceError if the file has no road, or a tile that has no template.
+    /// Throws ResourceError if the file is refused by ReadMap, or has a tile that has no template.
     void LoadMap();
+    /// The packaged map, if MapFile::Read takes it. Throws ResourceError.
+    static PellmarEditor::Level ReadMap();
     static void UpdateAllCheckpoints();
     /// A new copy, or null if there is no such template.
     Object* GetTileByName(const std::string& tileName, Vec2 position);

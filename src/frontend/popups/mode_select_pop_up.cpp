@@ -1,6 +1,7 @@
 #include "frontend/popups/mode_select_pop_up.h"
 
 #include "frontend/arcade.h"
+#include "frontend/map/map_loader.h"
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/transition.h"
 #include "platform/scene/scene.h"
@@ -57,6 +58,7 @@ void ModeSelectPopUp::ShopPressed() {
 
 void ModeSelectPopUp::CampaignPressed() {
     PlaySound("clickstart");
+    if (!TryToLoad("map", [] { MapLoader::ReadMap(); })) return;
     Transition::instance->WipeToScene("map2");
 }
 
