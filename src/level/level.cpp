@@ -69,6 +69,10 @@ void LevelSettings::ReadSettings(const PellmarEditor::Level& file) {
     }
     if (limitedSpells) limitedSpellsAmount = Required(file, Tiles::SPELL_LIMIT).i;
     if (levelObjective == OBJECTIVE::CASTLE_DAMAGE_X_HITS) instantDeath = false;
+    if (castleWall > MOST_CASTLE_WALL) {
+        throw FormatError(
+            fmt::format("the property \"castle_health\" is above {}", MOST_CASTLE_WALL));
+    }
 }
 
 void Level::OnCreated() {

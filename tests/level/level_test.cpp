@@ -179,6 +179,10 @@ TEST_F(LevelTest, AFailedLoadKeepsTheLastLevel) {
     timeless.properties.clear();
     EXPECT_THROW(level.Load(timeless), PellmarEditor::FormatError);
     EXPECT_THROW(level.LoadLevel("no such level"), ResourceError);
+    // A shield for each point would be more than the memory holds.
+    auto fortress = CompileLevel(Source("'king'", "'mode_castlexhits'"), "test");
+    fortress.properties["castle_health"].i = std::numeric_limits<int>::max();
+    EXPECT_THROW(level.Load(fortress), PellmarEditor::FormatError);
     EXPECT_TRUE(level.cannon);
     EXPECT_EQ(level.KeyframesNumber(), 2);
 }
@@ -264,6 +268,8 @@ TEST(LevelCompiler, RefusesWithFileLineAndReason) {
          "bad:3: the property \"limited_spells_amount\""},
         {Source("'king'", "", "time = 1\ncastle_health = -1"), "bad:5: a castle's health"},
         {Source("'king'", "'mode_killx'", "time = 1\nthree_stars = 0"), "bad:5: \"three_stars\""},
+        {Source("'king'", "'mode_castlexhits'", "time = 1\ncastle_health = 100"),
+         "bad:3: the property \"castle_health\" is above 99"},
         {Source(""), "bad:2: a level needs a column"},
         {Source("'regular group_all_timed'"), "bad:2: \"bal_group_all_timed\" has no shapes"},
         {Source("'999x king', '999x king', '999x king'"), "bad:1: the grid is too large"},
