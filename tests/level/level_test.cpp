@@ -225,12 +225,12 @@ TEST_F(LevelTest, AnElementWithoutTheBalloonsItNeedsIsRefusedAtLoad) {
 }
 
 TEST_F(LevelTest, ALevelFileIsMeasuredBeforeItIsRead) {
-    const std::string name = fmt::format("Levels/oversized-{}", ::getpid());
-    const std::filesystem::path path = Resources::PathOf(name);
-    std::filesystem::create_directories(path.parent_path());
+    // Left sparse: one byte past the cap, of which nothing may be read.
+    const std::string name = fmt::format("oversized-{}", ::getpid());
+    const std::filesystem::path path = Resources::PathOf("Levels/" + name);
     std::ofstream{path};
     std::filesystem::resize_file(path, PellmarEditor::Level::MAX_FILE_BYTES + 1);
-    EXPECT_THAT([&] { level.LoadLevel(name.substr(std::size("Levels/") - 1)); },
+    EXPECT_THAT([&] { level.LoadLevel(name); },
                 testing::ThrowsMessage<ResourceError>(testing::HasSubstr("too large a resource")));
     std::filesystem::remove(path);
 }
