@@ -1,7 +1,11 @@
 #include "frontend/arcade.h"
 
+#include <fmt/core.h>
+
 #include "game/core/object_helper.h"
 #include "level/level.h"
+#include "platform/core/resources.h"
+#include "platform/services/notices.h"
 #include "platform/storage/store.h"
 #include "player/services/social_helper.h"
 
@@ -29,13 +33,24 @@ int ArcadeMode::Index() const {
     return static_cast<int>(this - ARCADE_MODES.data());
 }
 
-void ArcadeMode::Load() const {
-    Store::SetInt("playedMode", static_cast<int>(mode));
-    Store::Save();
+bool ArcadeMode::Load() const {
     // Whichever definition is live: a campaign level replaces the one that the program began with.
     if (!Level::instance || Level::instance->GetObject().IsDoomed())
         Instantiate(Prefabs().genericLevelPrefab);
-    Level::instance->LoadLevel(levelName, 0);
+    if (!TryToLoad(levelName, [this] { Level::instance->LoadLevel(levelName, 0); })) return false;
+    Store::SetInt("playedMode", static_cast<int>(mode));
+    Store::Save();
+    return true;
+}
+
+bool TryToLoad(std::string_view name, const std::function<void()>& load) {
+    try {
+        load();
+        return true;
+    } catch (const ResourceError& error) {
+        Notices::Warn(fmt::format("\"{}\" could not be loaded.", name), error.what());
+        return false;
+    }
 }
 
 }  // namespace rune

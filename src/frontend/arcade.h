@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string_view>
 
 #include "player/save_data.h"
 
@@ -21,9 +23,14 @@ struct ArcadeMode {
 
     /// Its place in ARCADE_MODES.
     int Index() const;
-    /// Stores it as the played mode and loads its level, ready for the wipe.
-    void Load() const;
+    /// Stores it as the played mode and loads its level, ready for the wipe. False, with a notice,
+    /// when the level cannot be loaded: the level before it stays.
+    bool Load() const;
 };
+
+/// Runs `load`, which may throw ResourceError. False if it did: the player is told which level
+/// or map could not be loaded, and the standard error why.
+bool TryToLoad(std::string_view name, const std::function<void()>& load);
 
 /// The first three are the difficulties.
 extern const std::array<ArcadeMode, 4> ARCADE_MODES;

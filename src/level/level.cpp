@@ -69,6 +69,10 @@ void LevelSettings::ReadSettings(const PellmarEditor::Level& file) {
     }
     if (limitedSpells) limitedSpellsAmount = Required(file, Tiles::SPELL_LIMIT).i;
     if (levelObjective == OBJECTIVE::CASTLE_DAMAGE_X_HITS) instantDeath = false;
+    if (castleWall > MOST_CASTLE_WALL) {
+        throw FormatError(
+            fmt::format("the property \"castle_health\" is above {}", MOST_CASTLE_WALL));
+    }
 }
 
 void Level::OnCreated() {
@@ -88,7 +92,8 @@ void Level::LoadLevel(std::string name, int index) {
     const std::string resource = "Levels/" + levelName;
     Log("#### loading level:{}", resource);
     try {
-        const auto file = PellmarEditor::Level::UnserializeFromBytes(Resources::Read(resource));
+        const auto file = PellmarEditor::Level::UnserializeFromBytes(
+            Resources::Read(resource, PellmarEditor::Level::MAX_FILE_BYTES));
         Log("loaded level from file");
         Load(file);
     } catch (const FormatError& error) {
@@ -103,7 +108,14 @@ void Level::Load(const PellmarEditor::Level& file) {
     LevelSettings settings = *this;
     settings.ReadSettings(file);
     Timeline timeline;
-    for (int x = 1; x < file.Columns(); ++x) timeline.ProcessKeyframeNew(ColumnOf(file, x));
+    for (int x = 1; x < file.Columns(); ++x) {
+        timeline.ProcessKeyframeNew(ColumnOf(file, x));
+        try {
+            Timeline::CheckBalloonSets(timeline.keyframes.back());
+        } catch (const FormatError& error) {
+            throw FormatError(fmt::format("column {}: {}", x, error.what()));
+        }
+    }
 
     static_cast<LevelSettings&>(*this) = std::move(settings);
     keyframes = std::move(timeline.keyframes);

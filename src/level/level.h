@@ -51,9 +51,13 @@ struct LevelSettings {
     int gravityEndValue = 0;
     int classicModeElementsSpawnRange = 10;  ///< How many elements an arcade level's ramps last.
 
+    /// The castle shows a shield for every point of its wall.
+    static constexpr int MOST_CASTLE_WALL = 99;
+
     /// An arcade level with no special rule.
     void ResetSettings();
-    /// Throws PellmarEditor::FormatError when a property that has no default is missing.
+    /// Throws PellmarEditor::FormatError when a property that has no default is missing, or when a
+    /// castle's health is beyond MOST_CASTLE_WALL.
     void ReadSettings(const PellmarEditor::Level& file);
 };
 

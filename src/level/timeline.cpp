@@ -1,5 +1,6 @@
 #include "level/timeline.h"
 
+#include "level/editor/property_value.h"
 #include "level/tiles.h"
 #include "platform/core/log.h"
 
@@ -138,6 +139,30 @@ int Timeline::ProcessBalloon(Column column, int y, RandomDistribution<BALLOON_DE
         balloons.distribution.emplace_back(balloon, Tiles::DEFAULT_PROBABILITY);
     }
     return scan.howManyElementsToSkip;
+}
+
+void Timeline::CheckBalloonSets(const LevelKeyframe& keyframe) {
+    using Tile = Tiles::Element;
+    const auto lacks = [](const GroupDistribution& sets) {
+        return sets.IsEmpty() || std::ranges::any_of(sets.GetAllValues(), [](const auto& set) {
+                   return set->elements.empty();
+               });
+    };
+    const std::pair<int, const GroupDistribution*> needs[] = {
+        {Tile::PRIMARY, &keyframe.groupsDistribution},
+        {Tile::SECONDARY, &keyframe.secondaryGroupsDistribution},
+        {Tile::TERTIARY, &keyframe.tertiaryGroupsDistribution},
+    };
+    constexpr std::string_view WHICH[] = {"first", "second", "third"};
+    for (const ELEMENT offered : keyframe.thingsToSpawnDistribution.GetAllValues()) {
+        const Tile& element = *Tiles::FindElement(offered);
+        for (std::size_t i = 0; i < std::size(needs); ++i) {
+            if (!(element.sets & needs[i].first) || !lacks(*needs[i].second)) continue;
+            throw PellmarEditor::FormatError(
+                fmt::format("\"{}\" lacks a balloon set that it draws from (its {} set)",
+                            element.name, WHICH[i]));
+        }
+    }
 }
 
 void Timeline::ReadStructure(std::string_view tile, LevelKeyframe& keyframe) {

@@ -20,6 +20,9 @@ public:
     void ProcessKeyframeNew(Column column);
     /// Offers each balloon of the tile at row `y` on its own, outside any set. Gives the rows read.
     static int ProcessBalloon(Column column, int y, RandomDistribution<BALLOON_DEF>& balloons);
+    /// Throws PellmarEditor::FormatError naming the first element on offer that lacks a balloon
+    /// set it draws from, since the spawner could draw no balloons for it.
+    static void CheckBalloonSets(const LevelKeyframe& keyframe);
 
 private:
     void ReadStructure(std::string_view tile, LevelKeyframe& keyframe);

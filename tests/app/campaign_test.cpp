@@ -1,5 +1,13 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/core.h>
+
 #include "frontend/map/horse_cart_controller.h"
 #include "frontend/map/map_loader.h"
+#include "platform/core/resources.h"
 #include "platform/scene/scene.h"
 #include "player/lives_controller.h"
 #include "support/game_test.h"
@@ -116,6 +124,36 @@ TEST_F(CampaignTest, EveryLevelLeftAloneEndsAtTheResultPanel) {
         Start(slot);
         Run({"until count:result == 1 9000", "expect popup == NONE"});
     }
+}
+
+TEST_F(CampaignTest, ALevelThatCannotBeLoadedLeavesTheChosenOneInPlay) {
+    OpenMap();
+    MapLoader::checkpoints[2]->OnPointerDown();
+    driver.Wait(100);
+    const Handle<Level> chosen = Level::instance;
+
+    // A knight that has no balloons to draw from, and a level that is not there at all.
+    PellmarEditor::Level file{.maxX = 1};
+    file.tileLayers.push_back({"tiles", {{}, {"enemy_regular"}}});
+    file.properties["time"].f = 1;
+    const std::string broken = fmt::format("broken-{}", ::getpid());
+    std::ofstream(Resources::PathOf("Levels/" + broken)) << file.SerializeToBytes();
+    const std::string kept = SaveData::GetLevelName(5);
+    for (const std::string& name : {broken, std::string("no such level")}) {
+        SaveData::levels[5].levelName = name;
+        MapLoader::checkpoints[5]->OnPointerDown();
+        driver.Wait(100);
+        EXPECT_EQ(Level::instance, chosen);
+        EXPECT_EQ(Level::instance->levelIndex, 2);
+        EXPECT_EQ(MapTile::clickedCheckpointId, 2);
+        ExpectParkedAt(2);
+    }
+    SaveData::levels[5].levelName = kept;
+    std::filesystem::remove(Resources::PathOf("Levels/" + broken));
+
+    MapLoader::instance->PlayPressed();
+    Scene::Load("game");
+    Run({"wait 600", "expect screen == game", "expect level == " + SaveData::GetLevelName(2)});
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "level/level.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "level/map_file.h"
 #include "level/run_state.h"
 #include "level/timeline.h"
 #include "level_compiler/compiler.h"
@@ -175,8 +179,60 @@ TEST_F(LevelTest, AFailedLoadKeepsTheLastLevel) {
     timeless.properties.clear();
     EXPECT_THROW(level.Load(timeless), PellmarEditor::FormatError);
     EXPECT_THROW(level.LoadLevel("no such level"), ResourceError);
+    // A shield for each point would be more than the memory holds.
+    auto fortress = CompileLevel(Source("'king'", "'mode_castlexhits'"), "test");
+    fortress.properties["castle_health"].i = std::numeric_limits<int>::max();
+    EXPECT_THROW(level.Load(fortress), PellmarEditor::FormatError);
     EXPECT_TRUE(level.cannon);
     EXPECT_EQ(level.KeyframesNumber(), 2);
+}
+
+/// A grid as the editor would save it, unchecked: column 1 holds `words` from the top down.
+PellmarEditor::Level Unchecked(const std::vector<std::string>& words) {
+    const int rows = std::max<int>(1, std::ssize(words));
+    PellmarEditor::Level file{.maxX = 1, .maxY = rows - 1};
+    file.tileLayers.push_back({"tiles", std::vector<PellmarEditor::TileLayer::Tile>(2 * rows)});
+    for (int i = 0; i < std::ssize(words); ++i)
+        file.tileLayers[0].tiles[file.GetLocationIndex(1, rows - 1 - i)].tile = words[i];
+    file.properties["time"].f = 2;
+    return file;
+}
+
+TEST_F(LevelTest, AnElementWithoutTheBalloonsItNeedsIsRefusedAtLoad) {
+    Load(Source("'2x king'", "'special_cannon'"));
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"enemy_regular"},
+         "column 1: \"enemy_regular\" lacks a balloon set that it draws from "
+         "(its first set)"},
+        {{"enemy_regular", "bal_group"}, "\"enemy_regular\" lacks a balloon set"},
+        {{"enemy_dark", "bal_v"}, "(its second set)"},
+        {{"enemy_spawner", "bal_v", "bal_secondary_group", "bal_z"}, "(its third set)"},
+        {{"enemy_hostage", "bal_secondary_group", "bal_z"}, "(its first set)"},
+    };
+    for (const auto& [words, reason] : cases) {
+        const auto load = [&, &words = words] { level.Load(Unchecked(words)); };
+        EXPECT_THAT(load,
+                    testing::ThrowsMessage<PellmarEditor::FormatError>(testing::HasSubstr(reason)))
+            << words.front();
+    }
+    EXPECT_TRUE(level.cannon);
+    EXPECT_EQ(level.KeyframesNumber(), 2);
+    // What needs no balloons, or has them, is played.
+    level.Load(Unchecked({"enemy_king", "enemy_chest"}));
+    level.Load(Unchecked({"enemy_dark", "bal_secondary_group", "bal_v"}));
+    RunState::killCount = SpawnCounters::lastDark + 2;
+    EXPECT_EQ(Next().secondBalloonsDefs, std::vector<BALLOON_DEF>{{V}});
+}
+
+TEST_F(LevelTest, ALevelFileIsMeasuredBeforeItIsRead) {
+    // Left sparse: one byte past the cap, of which nothing may be read.
+    const std::string name = fmt::format("oversized-{}", ::getpid());
+    const std::filesystem::path path = Resources::PathOf("Levels/" + name);
+    std::ofstream{path};
+    std::filesystem::resize_file(path, PellmarEditor::Level::MAX_FILE_BYTES + 1);
+    EXPECT_THAT([&] { level.LoadLevel(name); },
+                testing::ThrowsMessage<ResourceError>(testing::HasSubstr("too large a resource")));
+    std::filesystem::remove(path);
 }
 
 TEST_F(LevelTest, EveryPackagedLevelPlaysOnAndOn) {
@@ -212,6 +268,8 @@ TEST(LevelCompiler, RefusesWithFileLineAndReason) {
          "bad:3: the property \"limited_spells_amount\""},
         {Source("'king'", "", "time = 1\ncastle_health = -1"), "bad:5: a castle's health"},
         {Source("'king'", "'mode_killx'", "time = 1\nthree_stars = 0"), "bad:5: \"three_stars\""},
+        {Source("'king'", "'mode_castlexhits'", "time = 1\ncastle_health = 100"),
+         "bad:3: the property \"castle_health\" is above 99"},
         {Source(""), "bad:2: a level needs a column"},
         {Source("'regular group_all_timed'"), "bad:2: \"bal_group_all_timed\" has no shapes"},
         {Source("'999x king', '999x king', '999x king'"), "bad:1: the grid is too large"},
@@ -223,6 +281,44 @@ TEST(LevelCompiler, RefusesWithFileLineAndReason) {
         EXPECT_THAT(compile,
                     testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(reason)));
     }
+}
+
+TEST(MapFile, IsRefusedUnlessTheCartCanDriveIt) {
+    const PellmarEditor::Level good = CompileLevel(
+        "picture = ['.1.']\nroad = [[0, 0], [2, 0]]\n[legend]\n'.' = 'meadow'\n"
+        "'1' = 'checkpoint_meadow'",
+        "map");
+    const auto change = [&](auto edit) {
+        PellmarEditor::Level map = good;
+        edit(map);
+        return map.SerializeToBytes();
+    };
+    ASSERT_EQ(good.tileLayers[0].tiles[1].properties->at("checkpoint_id").i, 0);
+    const auto mark = [](int id) {
+        return [id](PellmarEditor::Level& map) {
+            map.tileLayers[0].tiles[1].properties->at("checkpoint_id").i = id;
+        };
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {change([](auto& map) { map.pathLayers[0].paths[0].nodes.resize(1); }), "two nodes"},
+        {change([](auto& map) { map.pathLayers[0].paths.clear(); }), "no road"},
+        {change([](auto& map) { map.pathLayers[0].layerName = "rivers"; }), "no road"},
+        {change(mark(-1)), "no checkpoint"},
+        {change([](auto& map) { map.tileLayers[0].tiles.resize(1); }), "no checkpoint"},
+        {change(mark(SaveData::LEVEL_COUNT)), "checkpoint 20"},
+        {change(mark(-2)), "checkpoint -2"},
+        {change([](auto&) {}).substr(0, 20), "map is damaged"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        EXPECT_THAT([&bytes = bytes] { MapFile::Read(bytes); },
+                    testing::ThrowsMessage<ResourceError>(testing::StartsWith("map")));
+        EXPECT_THAT([&bytes = bytes] { MapFile::Read(bytes); },
+                    testing::ThrowsMessage<ResourceError>(testing::HasSubstr(reason)));
+    }
+    const PellmarEditor::Level read = MapFile::Read(change(mark(SaveData::LEVEL_COUNT - 1)));
+    EXPECT_EQ(MapFile::RoadOf(read).length, 64);
+    EXPECT_EQ(MapFile::CheckpointIdOf(read.GetTile(1, 0, 0)), SaveData::LEVEL_COUNT - 1);
+    EXPECT_EQ(MapFile::CheckpointIdOf(read.GetTile(0, 0, 0)), -1);
 }
 
 TEST(RandomDistribution, DrawsDistinctEntriesAndSkipsZeroWeights) {

@@ -109,27 +109,18 @@ void CheckSets(const Column& column, const toml::node& line) {
     Timeline timeline;
     timeline.ProcessKeyframeNew(upward);
     const LevelKeyframe& keyframe = timeline.keyframes.front();
-
-    const auto lacks = [](const GroupDistribution& sets) {
-        return sets.IsEmpty() || std::ranges::any_of(sets.GetAllValues(), [](const auto& set) {
-                   return set->elements.empty();
-               });
-    };
-    for (const ELEMENT offered : keyframe.thingsToSpawnDistribution.GetAllValues()) {
-        const Tiles::Element& element = *Tiles::FindElement(offered);
-        if ((element.sets & Tiles::Element::PRIMARY && lacks(keyframe.groupsDistribution)) ||
-            (element.sets & Tiles::Element::SECONDARY &&
-             lacks(keyframe.secondaryGroupsDistribution)) ||
-            (element.sets & Tiles::Element::TERTIARY &&
-             lacks(keyframe.tertiaryGroupsDistribution))) {
-            Refuse(line,
-                   fmt::format("\"{}\" lacks a balloon set that it draws from", element.name));
-        }
-        if (offered != ELEMENT::HOSTAGE_KNIGHT) continue;
-        for (const auto& locks : keyframe.secondaryGroupsDistribution.GetAllValues()) {
-            if (locks->elements.size() > MOST_LOCKS)
-                Refuse(line, "a princess has room for three locks");
-        }
+    try {
+        Timeline::CheckBalloonSets(keyframe);
+    } catch (const PellmarEditor::FormatError& error) {
+        Refuse(line, error.what());
+    }
+    if (std::ranges::count(keyframe.thingsToSpawnDistribution.GetAllValues(),
+                           ELEMENT::HOSTAGE_KNIGHT) == 0) {
+        return;
+    }
+    for (const auto& locks : keyframe.secondaryGroupsDistribution.GetAllValues()) {
+        if (locks->elements.size() > MOST_LOCKS)
+            Refuse(line, "a princess has room for three locks");
     }
 }
 

@@ -20,6 +20,8 @@ constexpr float LOOK_BACK = 0.1f;
 constexpr int DUST_PER_PUFF = 3, DUST_SPREAD = 5;
 
 Vec2 RoadPointAt(float distance) {
+    // There is none while a map that could not be loaded wipes back to the title.
+    if (MapLoader::path.edges.empty()) return {0, 0};
     return MapLoader::path.PointAtDistanceAlongPath(distance).position;
 }
 

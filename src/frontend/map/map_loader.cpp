@@ -1,10 +1,13 @@
 #include "frontend/map/map_loader.h"
 
+#include "frontend/arcade.h"
 #include "frontend/map/horse_cart_controller.h"
 #include "frontend/map/map_controls.h"
 #include "frontend/map/mission_pop_up.h"
+#include "frontend/transition.h"
 #include "game/core/game_controller.h"
 #include "game/core/object_helper.h"
+#include "level/map_file.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/graphics/line_renderer.h"
@@ -21,17 +24,19 @@ constexpr float LOCKED_NUMBER_OPACITY = 0.6f;
 
 }  // namespace
 
-void LoadCampaignLevel(const std::string& name, int index) {
-    // The new definition destroys the one before it.
+bool LoadCampaignLevel(const std::string& name, int index) {
+    // Tried on a definition of its own first, since the new one destroys the one before it.
+    if (!TryToLoad(name, [&] { Level().LoadLevel(name, index); })) return false;
     GameController::currentLevelDefinition = nullptr;
     Object& level = Instantiate(Prefabs().genericLevelPrefab);
     level.name = name;
-    level.Get<Level>()->LoadLevel(name, index);
+    return TryToLoad(name, [&] { level.Get<Level>()->LoadLevel(name, index); });
 }
 
-void MapTile::LoadLevel(int levelIndex) {
+bool MapTile::LoadLevel(int levelIndex) {
+    if (!LoadCampaignLevel(SaveData::GetLevelName(levelIndex), levelIndex)) return false;
     SaveData::SetLastPlayedLevelIndex(levelIndex, false);
-    LoadCampaignLevel(SaveData::GetLevelName(levelIndex), levelIndex);
+    return true;
 }
 
 void MapTile::UpdateTileSprite() {
@@ -53,9 +58,9 @@ void MapTile::UpdateTileSprite() {
 
 void MapTile::OnPointerDown() {
     if (checkpointId < 0 || !enabled || !SaveData::IsLevelUnlocked(checkpointId)) return;
+    if (!LoadLevel(checkpointId)) return;
     clickedCheckpointId = checkpointId;
     HorseCartController::instance->SetNewTarget(distance);
-    LoadLevel(checkpointId);
     MapLoader::instance->chosenText->text =
         fmt::format("{}. {}", checkpointId + 1, TitleOfLevel(Level::instance->levelName));
 }
@@ -66,9 +71,11 @@ void MapSetSorting::OnStarted() {
 
 void MapLoader::OnStarted() {
     instance = this;
+    MapTile::clickedCheckpointId = -1;
     SetBriefingOpen(false);
     if (!SaveData::IsLevelUnlocked(0)) SaveData::UnlockLevel(0, true);
-    LoadMap();
+    // The title tried the file already; it can only have changed since.
+    if (!TryToLoad("map", [this] { LoadMap(); })) return Transition::instance->WipeToScene("title");
 
     const Vec2 farCorner{(loadedLevel.Columns() - 1) * TILEW, (loadedLevel.Rows() - 1) * TILEH};
     const auto last = static_cast<std::size_t>(SaveData::GetIndexOfLastPlayedLevel());
@@ -76,16 +83,18 @@ void MapLoader::OnStarted() {
         {{0, 0}, farCorner}, checkpoints.at(last < checkpoints.size() ? last : 0)->GetTileCenter());
 }
 
+PellmarEditor::Level MapLoader::ReadMap() {
+    return MapFile::Read(Resources::Read("map", PellmarEditor::Level::MAX_FILE_BYTES));
+}
+
 void MapLoader::LoadMap() {
-    loadedLevel = PellmarEditor::Level::UnserializeFromBytes(Resources::Read("map"));
+    loadedLevel = ReadMap();
+    path = MapFile::RoadOf(loadedLevel);
     checkpoints.clear();
     for (int row = 0; row < loadedLevel.Rows(); ++row) {
         for (int column = 0; column < loadedLevel.Columns(); ++column) PlaceTile(column, row);
     }
 
-    const PellmarEditor::PathLayer* layer = loadedLevel.PathLayerByName("paths");
-    if (!layer || layer->paths.empty()) throw ResourceError("the map has no road");
-    path = layer->paths.front();
     road->points.clear();
     for (const auto& node : path.nodes) road->points.push_back(node.Position());
     for (MapTile* checkpoint : checkpoints) {
@@ -98,12 +107,14 @@ void MapLoader::PlaceTile(int column, int row) {
     const auto* cell = loadedLevel.GetTile(column, row, 0);
     if (!cell || !cell->tile) return;
     Object* copy = GetTileByName(*cell->tile, {column * TILEW, row * TILEH});
-    if (!copy) throw ResourceError(fmt::format("the map has an unknown tile, {}", *cell->tile));
+    if (!copy) throw ResourceError(fmt::format("map: it has an unknown tile, {}", *cell->tile));
 
-    if (!cell->properties || !cell->properties->contains(CHECKPOINT_ID_ATTR)) return;
-    const int id = cell->properties->at(CHECKPOINT_ID_ATTR).i;
+    const int id = MapFile::CheckpointIdOf(cell);
     if (id == -1) return;
-    checkpoints.emplace_back(copy->Get<MapTile>())->checkpointId = id;
+    MapTile& checkpoint = *copy->Get<MapTile>();
+    if (!checkpoint.checkpointSprite)
+        throw ResourceError(fmt::format("map: the tile {} cannot be a checkpoint", *cell->tile));
+    checkpoints.emplace_back(checkpoint)->checkpointId = id;
 }
 
 Object* MapLoader::GetTileByName(const std::string& tileName, Vec2 position) {
@@ -117,6 +128,8 @@ void MapLoader::UpdateAllCheckpoints() {
 
 void MapLoader::PlayPressed() const {
     PlaySound("clickstart");
+    // Every level that the map offered was refused.
+    if (MapTile::clickedCheckpointId == -1) return;
     SaveData::SaveLastPlayedLevelIndex();
     GameController::previousSceneName = "map2";
     SetBriefingOpen(true);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "level/editor/level.h"
+#include "level/map_file.h"
 #include "platform/graphics/sprite_renderer.h"
 
 namespace rune {
@@ -27,8 +28,8 @@ public:
     Handle<Text> number;
     std::array<Handle<Object>, 3> stars;
 
-    /// Makes a campaign slot the level that the next game plays.
-    static void LoadLevel(int levelIndex);
+    /// Makes a campaign slot the level that the next game plays. False if it cannot be loaded.
+    static bool LoadLevel(int levelIndex);
 
     Vec2 GetTileCenter() const { return checkpointSprite->Bounds().Center(); }
     void UpdateTileSprite();
@@ -51,7 +52,7 @@ public:
 class MapLoader : public Component {
 public:
     static constexpr int TILEW = 32, TILEH = 32;
-    static constexpr const char* CHECKPOINT_ID_ATTR = "checkpoint_id";
+    static constexpr std::string_view CHECKPOINT_ID_ATTR = MapFile::CHECKPOINT_ID_ATTR;
 
     static inline Handle<MapLoader> instance;
     static inline PellmarEditor::Path path;
@@ -64,8 +65,10 @@ public:
     Handle<Text> chosenText;
     Handle<Object> briefing;
 
-    /// Throws ResourceError if the file has no road, or a tile that has no template.
+    /// Throws ResourceError if the file is refused by ReadMap, or has a tile that has no template.
     void LoadMap();
+    /// The packaged map, if MapFile::Read takes it. Throws ResourceError.
+    static PellmarEditor::Level ReadMap();
     static void UpdateAllCheckpoints();
     /// A new copy, or null if there is no such template.
     Object* GetTileByName(const std::string& tileName, Vec2 position);
@@ -83,7 +86,8 @@ private:
     PellmarEditor::Level loadedLevel;
 };
 
-/// Replaces the level definition with a fresh one for a campaign slot.
-void LoadCampaignLevel(const std::string& name, int index);
+/// Replaces the level definition with a fresh one for a campaign slot. False, with a notice, when
+/// the level cannot be loaded: the definition before it stays.
+bool LoadCampaignLevel(const std::string& name, int index);
 
 }  // namespace rune

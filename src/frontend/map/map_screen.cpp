@@ -55,7 +55,10 @@ void MapScreen::OnFrame() {
 void MapScreen::ButtonPressed(int levelIndex) {
     Log("pressed: {}", levelIndex);
     chosenIndex = levelIndex;
-    LoadCampaignLevel(levelNames.at(levelIndex), levelIndex);
+    if (!LoadCampaignLevel(levelNames.at(levelIndex), levelIndex)) {
+        texts[5]->text = "INVALID LEVEL!";
+        return button->SetActive(false);
+    }
     const Level& level = *Level::instance;
     ShowDetails(level);
     SetTotalStarsText();

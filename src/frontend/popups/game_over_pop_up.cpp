@@ -92,7 +92,7 @@ void GameOverPopUp::ChangeMode() {
 
 void GameOverPopUp::PlayAgainPressed() const {
     PlaySound("clickstart");
-    currentMode->Load();
+    if (!currentMode->Load()) return;
 
     const int start = SaveData::gameSession % STARTS_PER_RATING;
     Log("# HasUserRatedGame:{}", SaveData::HasUserRatedGame());

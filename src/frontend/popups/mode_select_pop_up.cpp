@@ -1,6 +1,7 @@
 #include "frontend/popups/mode_select_pop_up.h"
 
 #include "frontend/arcade.h"
+#include "frontend/map/map_loader.h"
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/transition.h"
 #include "platform/scene/scene.h"
@@ -17,8 +18,8 @@ const ArcadeMode& Arcade(MODE mode) {
 
 void Play(MODE mode) {
     PlaySound("clickstart");
+    if (!Arcade(mode).Load()) return;
     TesselAnalyticsWrapper::TrackModePlayed(mode);
-    Arcade(mode).Load();
     Transition::instance->ShowTransition(Transition::MODE::TITLE2GAME);
 }
 
@@ -57,12 +58,12 @@ void ModeSelectPopUp::ShopPressed() {
 
 void ModeSelectPopUp::CampaignPressed() {
     PlaySound("clickstart");
+    if (!TryToLoad("map", [] { MapLoader::ReadMap(); })) return;
     Transition::instance->WipeToScene("map2");
 }
 
 void ModeSelectPopUp::PlayPressed() {
-    Arcade(MODE::CLASSIC).Load();
-    Scene::Load("game");
+    if (Arcade(MODE::CLASSIC).Load()) Scene::Load("game");
 }
 
 }  // namespace rune

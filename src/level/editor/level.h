@@ -24,6 +24,9 @@ struct TileLayer {
 
 /// A level file in memory. Its records refer to each other by index, so any copy is a deep one.
 struct Level {
+    /// Far beyond any real level, and small enough that a hostile one costs little.
+    static constexpr std::size_t MAX_FILE_BYTES = 4 << 20;
+
     int minX = 0;
     int maxX = 0;
     int minY = 0;

@@ -27,8 +27,7 @@ constexpr char LZ4_EXTENSION = 99;
 constexpr int LENGTH_PREFIX_SIZE = 5;
 constexpr std::size_t SMALLEST_COMPRESSED = 64;
 
-// Far beyond any real level, and small enough that a hostile one costs little.
-constexpr std::size_t MAX_BYTES = 4 << 20;
+constexpr std::size_t MAX_BYTES = Level::MAX_FILE_BYTES;
 constexpr std::size_t MAX_VALUES = 1 << 19;
 constexpr std::size_t MAX_DEPTH = 32;
 

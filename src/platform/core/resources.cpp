@@ -17,11 +17,15 @@ bool Exists(std::string_view name) {
     return std::filesystem::is_regular_file(PathOf(name), ignored);
 }
 
-std::string Read(std::string_view name) {
+std::string Read(std::string_view name, std::size_t most) {
     const std::string path = PathOf(name);
     if (!Exists(name)) throw ResourceError("missing resource " + path);
 
-    std::string bytes(std::filesystem::file_size(path), '\0');
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) throw ResourceError("cannot read " + path);
+    if (size > most) throw ResourceError("too large a resource " + path);
+    std::string bytes(size, '\0');
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), std::ssize(bytes))) throw ResourceError("cannot read " + path);
     return bytes;

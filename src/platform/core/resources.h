@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,8 +18,8 @@ namespace Resources {
 /// Where the resource called `name` ("Levels/zen") is, whether or not it exists.
 std::string PathOf(std::string_view name);
 bool Exists(std::string_view name);
-/// All its bytes. Throws ResourceError.
-std::string Read(std::string_view name);
+/// All its bytes. Throws ResourceError, and reads nothing of one larger than `most` bytes.
+std::string Read(std::string_view name, std::size_t most = SIZE_MAX);
 
 }  // namespace Resources
 }  // namespace rune

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "level/editor/level.h"
+
+namespace rune {
+
+/// The campaign map's file, "map": its tiles, its checkpoints and the cart's road.
+namespace MapFile {
+
+inline constexpr std::string_view CHECKPOINT_ID_ATTR = "checkpoint_id";
+
+/// Decodes a map and checks that the cart can drive it: a road of two nodes or more in the
+/// path layer "paths", and a checkpoint at least, each for a campaign slot. Throws ResourceError
+/// that begins with the file's name.
+PellmarEditor::Level Read(std::string_view bytes);
+/// The slot of a checkpoint tile; -1 for scenery.
+int CheckpointIdOf(const PellmarEditor::TileLayer::Tile* cell);
+/// The cart's road.
+const PellmarEditor::Path& RoadOf(const PellmarEditor::Level& map);
+
+}  // namespace MapFile
+}  // namespace rune
