@@ -1,6 +1,7 @@
 #include "game/objects/balloon.h"
 #include "game/objects/cannon.h"
 #include "game/objects/princess.h"
+#include "game/spells/spell_controller.h"
 #include "game/wizard/wizard.h"
 #include "game/wizard/wizard_balloons.h"
 #include "platform/scene/scene.h"
@@ -163,6 +164,13 @@ TEST_F(Cast, ABeatenKnightScoresOnlyOnce) {
         driver.Wait(5);
     }
     EXPECT_EQ(GameController::killCount, 2);
+
+    // A bolt just after the drawing finds the knight already falling.
+    StartEmptyLevel();
+    Spawn(ELEMENT::REGULAR, {Rune::V}, {0, 200});
+    Draw(SHAPE::V);
+    SpellController::TriggerSpellWithoutUsingInventory(SPELL::BOLT);
+    Run({"until elements == 0 300", "expect killCount == 1"});
 }
 
 TEST_F(Cast, ASausageIsDrawnFromTheBottomAndAWrongRuneProvokesItsSpawner) {
