@@ -1,6 +1,7 @@
 #include "game/objects/balloon.h"
 #include "game/objects/cannon.h"
 #include "game/objects/princess.h"
+#include "game/objects/projectile.h"
 #include "game/spells/spell_controller.h"
 #include "game/wizard/wizard.h"
 #include "game/wizard/wizard_balloons.h"
@@ -183,6 +184,20 @@ TEST_F(Cast, ASausageIsDrawnFromTheBottomAndAWrongRuneProvokesItsSpawner) {
          "draw Z", "expect killCount == 1"});
 
     Run({"level zen", "expect count:projectile == 0"});
+}
+
+TEST_F(Cast, ASpawnerThrowsOnWithoutTheProjectilesThatWereTakenFromIt) {
+    StartEmptyLevel();
+    const auto spawner = Spawn({.spawnSpeed = 0,
+                                .element = ELEMENT::CONTINUOUS_SPAWNER,
+                                .balloonsDefs = {{.shape = Rune::Z}}},
+                               {0, 100});
+    Run({"until count:projectile == 2 200"});
+    // As the remover below the screen takes them from a knight that sinks in time attack.
+    for (Object* child : spawner->GetObject().Children()) {
+        if (auto* projectile = child->Get<Projectile>()) projectile->DestroyAndCleanUp();
+    }
+    Run({"wait 60", "until count:projectile == 2 200", "draw Z", "expect killCount == 1"});
 }
 
 TEST_F(Cast, TheThiefStealsNoMoreThanThereIs) {

@@ -83,12 +83,14 @@ void SpawnerKnight::PrepareTwoNewProjectiles() {
 void SpawnerKnight::ThrowProjectiles() {
     if (projectiles.empty() || (isContinuousSpawner && SinceLastThrow() < EARLIEST_THROW)) return;
     for (const bool goingRight : {false, true}) {
-        Projectile& projectile = *projectiles[goingRight ? 1 : 0];
-        projectile.GetObject().SetParent(GetObject().Parent());
-        projectile.balloonDefs = goingRight ? projectile2List : projectile1List;
+        // The remover below the screen may have taken one from a knight that sinks.
+        Projectile* projectile = projectiles[goingRight ? 1 : 0];
+        if (!projectile) continue;
+        projectile->GetObject().SetParent(GetObject().Parent());
+        projectile->balloonDefs = goingRight ? projectile2List : projectile1List;
         // A knight that a bolt has frozen, or a frog, has no pull to hand on.
-        projectile.knightsGravity = (gravity.y < 0 ? gravity : hangingGravity) * THROWN_GRAVITY;
-        projectile.FlyToLane(objectLane, goingRight);
+        projectile->knightsGravity = (gravity.y < 0 ? gravity : hangingGravity) * THROWN_GRAVITY;
+        projectile->FlyToLane(objectLane, goingRight);
     }
     projectiles.clear();
 }
