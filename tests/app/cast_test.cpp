@@ -236,6 +236,17 @@ TEST_F(Cast, AWizardOnACarpetDiesOfATouchUnlessHeSteersClear) {
     Run({"until dead == 1 150"});
 }
 
+TEST_F(Cast, AWizardOnACarpetDiesOfABombEvenAsItGoesOff) {
+    StartWith([](Level& level) { level.magicCarpet = true; });
+    SpellController::spellExtraLifeActive = true;  // Spares him while it hangs beside him.
+    Spawn(
+        {.spawnSpeed = 0, .element = ELEMENT::BOMB_TRAP_VERT, .balloonsDefs = {{.shape = Rune::V}}},
+        {0, -230});
+    GameController::instance->RegisterDrawing(SHAPE::V);  // Below the floor, it goes off at once.
+    SpellController::spellExtraLifeActive = false;
+    Run({"expect count:bomb == 1", "until dead == 1 5"});
+}
+
 TEST_F(Cast, OnlyTheCannonPopsIron) {
     StartWith([](Level& level) { level.cannon = true; });
     Run({"draw DELTA", "draw DELTA", "wait 30"});

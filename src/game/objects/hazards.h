@@ -47,7 +47,8 @@ public:
     bool verticalBomb = false;
     Handle<BombTrapExplosionAnim> animController;
 
-    bool IsDeadlyToTouch() const override { return !exploded; }
+    /// Even as it goes off.
+    bool IsDeadlyToTouch() const override { return true; }
     void AllBalloonsArePopped() override;
 
     void OnStarted() override;
