@@ -212,11 +212,15 @@ TEST_F(MenusTest, OnlyTheMakersGetTheKnobsWhichHoldTheGameAndAreKept) {
     EXPECT_FALSE(panel.m_Toggle_swipe->isOn);
 }
 
-TEST_F(MenusTest, TheTitlesCornerOpensTheSettingsUntilStartIsPressed) {
+TEST_F(MenusTest, TheTitlesCornerOpensTheSettingsWhereNothingCoversIt) {
     ReachTitle();
     Run({"tap options", "wait 2", "expect buttons has music", "expect buttons lacks start",
          "tap back", "wait 2", "expect buttons has options", "tap start",
          "expect buttons lacks options", "until popup == MODE_SELECT 60"});
+    Run({"until buttons has options 60", "tap options", "until buttons has back 100",
+         "expect popup == CREDITS", "expect buttons lacks options", "tap back"});
+    Run({"until buttons has shop 100", "tap shop", "until buttons has back 100",
+         "expect buttons lacks options", "tap back", "until buttons has options 100"});
 }
 
 TEST_F(MenusTest, AGrantAddsToWhatIsStored) {
