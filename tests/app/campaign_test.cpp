@@ -127,7 +127,7 @@ TEST_F(CampaignTest, ALevelCanStillBeWonAfterTheFairysRevival) {
     LoseWithAFairy();
     Run({"tap use_fairy", "until gameOver == 0 600", "expect count:result == 0",
          "until count:result == 1 3000", "wait 400", "expect popup == NONE",
-         "expect store:level0stars == 3", "expect store:level1unl == 1"});
+         "expect store:level0stars == 3", "expect store:level1unl == 1", "expect lives == 5"});
     EXPECT_EQ(SaveData::GetCoinsAmount(), GameController::coinCount);
 }
 

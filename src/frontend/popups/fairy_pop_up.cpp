@@ -80,6 +80,8 @@ void FairyPopUp::ReviveCharacter() {
     Time::scale = GameController::instance->m_TimeScale;
     GameController::gameOver = 0;
     GameController::levelFailed = false;
+    // Its end took a life while the offer was on its way; the run goes on, and the life comes back.
+    GameController::GiveBackLostLife();
 }
 
 void FairyHelper::PlayAdvert() {
