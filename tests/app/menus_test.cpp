@@ -8,10 +8,12 @@
 #include "game/wizard/wizard.h"
 #include "platform/graphics/text.h"
 #include "platform/services/adverts.h"
+#include "platform/services/games_service.h"
 #include "platform/storage/store.h"
 #include "player/lives_controller.h"
 #include "player/services/level_feedback.h"
 #include "player/services/remote_settings_manager.h"
+#include "player/services/social_helper.h"
 #include "player/sound_manager.h"
 #include "support/game_test.h"
 
@@ -221,6 +223,20 @@ TEST_F(MenusTest, TheTitlesCornerOpensTheSettingsWhereNothingCoversIt) {
          "expect popup == CREDITS", "expect buttons lacks options", "tap back"});
     Run({"until buttons has shop 100", "tap shop", "until buttons has back 100",
          "expect buttons lacks options", "tap back", "until buttons has options 100"});
+}
+
+TEST_F(MenusTest, ARunsBestIsPostedOnceHoweverOftenItsModeComesRound) {
+    StartEmptyLevel();
+    GameController::killCount = 39;
+    GameController::KillWizard();
+    Run({"until popup == GAME_OVER 900", "until buttons has mode 400"});
+    for (int i = 0; i < 4; ++i) Run({"tap mode", "wait 10"});
+    const auto board =
+        std::ranges::find(GamesService::Leaderboards(), std::string(SocialHelper::BOARD_CLASSIC),
+                          &GamesService::Leaderboard::id);
+    ASSERT_NE(board, GamesService::Leaderboards().end());
+    EXPECT_EQ(board->Scores().size(), 1);
+    Run({"expect store:classicHiscore == 39"});
 }
 
 TEST_F(MenusTest, AGrantAddsToWhatIsStored) {
