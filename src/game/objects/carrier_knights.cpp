@@ -17,8 +17,6 @@ constexpr float EARLIEST_THROW = 2, RELOAD = 2.5f, NEXT_THROW = 3;
 constexpr Vec2 RIGHT_HAND{20, -20};
 constexpr float THROWN_GRAVITY = 1.5f;
 
-constexpr std::array INFLATION_SCALES{1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f};
-
 }  // namespace
 
 void CarrierKnight::EmitDebris(Vec2 position) {
@@ -128,8 +126,8 @@ void BellowsKnight::SetShapeSign() {
 }
 
 void BellowsKnight::Inflate() {
-    if (inflationLevel + 1 == INFLATION_SCALES.size()) return LoseAllBalloons();
-    const float scale = INFLATION_SCALES[++inflationLevel];
+    if (inflationLevel + 1 == inflationScales.size()) return LoseAllBalloons();
+    const float scale = inflationScales[++inflationLevel];
     balloons.front()->GetObject().localScale = Vec2(scale);
     gravity = initialGravity / scale;
     SetShapeSign();
