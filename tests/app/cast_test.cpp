@@ -239,10 +239,12 @@ TEST_F(Cast, AWizardOnACarpetDiesOfATouchUnlessHeSteersClear) {
 TEST_F(Cast, AWizardOnACarpetDiesOfABombEvenAsItGoesOff) {
     StartWith([](Level& level) { level.magicCarpet = true; });
     SpellController::spellExtraLifeActive = true;  // Spares him while it hangs beside him.
-    Spawn(
+    const auto bomb = Spawn(
         {.spawnSpeed = 0, .element = ELEMENT::BOMB_TRAP_VERT, .balloonsDefs = {{.shape = Rune::V}}},
         {0, -230});
     GameController::instance->RegisterDrawing(SHAPE::V);  // Below the floor, it goes off at once.
+    // His carpet bobs; he sits well within reach of it.
+    GameController::currentCharacter->SetPosition(bomb->Position() + Vec2(0, 35));
     SpellController::spellExtraLifeActive = false;
     Run({"expect count:bomb == 1", "until dead == 1 5"});
 }
