@@ -79,6 +79,34 @@ TEST_F(CampaignTest, TheCartTurnsBackFromAnywhereOnTheRoad) {
     }
 }
 
+TEST_F(CampaignTest, TheHorseLeadsTowardTheTargetAndEachTapJoltsThePair) {
+    OpenMap();
+    const HorseCartController& wagon = *HorseCartController::instance;
+    const auto driveOffFor = [&](int slot) {
+        const float from = wagon.horse->currentDistance;
+        MapLoader::checkpoints[slot]->OnPointerDown();
+        for (int i = 0; i < 60 && wagon.horse->currentDistance == from; ++i) driver.Wait(1);
+    };
+    // Just off, the checkpoint left lies between the two.
+    driveOffFor(2);
+    const float cartAt = wagon.cart->currentDistance;
+    ASSERT_LT(cartAt, MapLoader::checkpoints[0]->distance);
+    MapLoader::checkpoints[0]->OnPointerDown();
+    driver.Wait(1);
+    EXPECT_EQ(wagon.horse->currentDistance, cartAt);
+    driver.Wait(100);
+    ExpectParkedAt(0);
+
+    driveOffFor(2);
+    driver.Wait(20);
+    ASSERT_EQ(wagon.jolt, Vec2(0));
+    MapLoader::checkpoints[2]->OnPointerDown();
+    driver.Wait(3);
+    EXPECT_NE(wagon.jolt, Vec2(0));
+    driver.Wait(100);
+    ExpectParkedAt(2);
+}
+
 TEST_F(CampaignTest, KeepsTheBestResultAndPaysEachRunOnce) {
     constexpr int SLOT = 3;
     const auto finishWith = [&](int stars) {
@@ -107,7 +135,7 @@ TEST_F(CampaignTest, ALevelCanStillBeWonAfterTheFairysRevival) {
     LoseWithAFairy();
     Run({"tap use_fairy", "until gameOver == 0 600", "expect count:result == 0",
          "until count:result == 1 3000", "wait 400", "expect popup == NONE",
-         "expect store:level0stars == 3", "expect store:level1unl == 1"});
+         "expect store:level0stars == 3", "expect store:level1unl == 1", "expect lives == 5"});
     EXPECT_EQ(SaveData::GetCoinsAmount(), GameController::coinCount);
 }
 

@@ -1,6 +1,8 @@
 #include "game/objects/balloon.h"
 #include "game/objects/cannon.h"
 #include "game/objects/princess.h"
+#include "game/objects/projectile.h"
+#include "game/spells/spell_controller.h"
 #include "game/wizard/wizard.h"
 #include "game/wizard/wizard_balloons.h"
 #include "platform/scene/scene.h"
@@ -163,6 +165,13 @@ TEST_F(Cast, ABeatenKnightScoresOnlyOnce) {
         driver.Wait(5);
     }
     EXPECT_EQ(GameController::killCount, 2);
+
+    // A bolt just after the drawing finds the knight already falling.
+    StartEmptyLevel();
+    Spawn(ELEMENT::REGULAR, {Rune::V}, {0, 200});
+    Draw(SHAPE::V);
+    SpellController::TriggerSpellWithoutUsingInventory(SPELL::BOLT);
+    Run({"until elements == 0 300", "expect killCount == 1"});
 }
 
 TEST_F(Cast, ASausageIsDrawnFromTheBottomAndAWrongRuneProvokesItsSpawner) {
@@ -175,6 +184,20 @@ TEST_F(Cast, ASausageIsDrawnFromTheBottomAndAWrongRuneProvokesItsSpawner) {
          "draw Z", "expect killCount == 1"});
 
     Run({"level zen", "expect count:projectile == 0"});
+}
+
+TEST_F(Cast, ASpawnerThrowsOnWithoutTheProjectilesThatWereTakenFromIt) {
+    StartEmptyLevel();
+    const auto spawner = Spawn({.spawnSpeed = 0,
+                                .element = ELEMENT::CONTINUOUS_SPAWNER,
+                                .balloonsDefs = {{.shape = Rune::Z}}},
+                               {0, 100});
+    Run({"until count:projectile == 2 200"});
+    // As the remover below the screen takes them from a knight that sinks in time attack.
+    for (Object* child : spawner->GetObject().Children()) {
+        if (auto* projectile = child->Get<Projectile>()) projectile->DestroyAndCleanUp();
+    }
+    Run({"wait 60", "until count:projectile == 2 200", "draw Z", "expect killCount == 1"});
 }
 
 TEST_F(Cast, TheThiefStealsNoMoreThanThereIs) {
@@ -211,6 +234,19 @@ TEST_F(Cast, AWizardOnACarpetDiesOfATouchUnlessHeSteersClear) {
     Run({"draw ARROW_LEFT", "wait 150", "expect dead == 0", "draw V"});
     Spawn(ELEMENT::REGULAR, {Rune::V}, {-100, 200});
     Run({"until dead == 1 150"});
+}
+
+TEST_F(Cast, AWizardOnACarpetDiesOfABombEvenAsItGoesOff) {
+    StartWith([](Level& level) { level.magicCarpet = true; });
+    SpellController::spellExtraLifeActive = true;  // Spares him while it hangs beside him.
+    const auto bomb = Spawn(
+        {.spawnSpeed = 0, .element = ELEMENT::BOMB_TRAP_VERT, .balloonsDefs = {{.shape = Rune::V}}},
+        {0, -230});
+    GameController::instance->RegisterDrawing(SHAPE::V);  // Below the floor, it goes off at once.
+    // His carpet bobs; he sits well within reach of it.
+    GameController::currentCharacter->SetPosition(bomb->Position() + Vec2(0, 35));
+    SpellController::spellExtraLifeActive = false;
+    Run({"expect count:bomb == 1", "until dead == 1 5"});
 }
 
 TEST_F(Cast, OnlyTheCannonPopsIron) {

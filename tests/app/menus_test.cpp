@@ -16,6 +16,7 @@
 #include "player/lives_controller.h"
 #include "player/services/level_feedback.h"
 #include "player/services/remote_settings_manager.h"
+#include "player/services/social_helper.h"
 #include "player/sound_manager.h"
 #include "support/game_test.h"
 
@@ -216,11 +217,29 @@ TEST_F(MenusTest, OnlyTheMakersGetTheKnobsWhichHoldTheGameAndAreKept) {
     EXPECT_FALSE(panel.m_Toggle_swipe->isOn);
 }
 
-TEST_F(MenusTest, TheTitlesCornerOpensTheSettingsUntilStartIsPressed) {
+TEST_F(MenusTest, TheTitlesCornerOpensTheSettingsWhereNothingCoversIt) {
     ReachTitle();
     Run({"tap options", "wait 2", "expect buttons has music", "expect buttons lacks start",
          "tap back", "wait 2", "expect buttons has options", "tap start",
          "expect buttons lacks options", "until popup == MODE_SELECT 60"});
+    Run({"until buttons has options 60", "tap options", "until buttons has back 100",
+         "expect popup == CREDITS", "expect buttons lacks options", "tap back"});
+    Run({"until buttons has shop 100", "tap shop", "until buttons has back 100",
+         "expect buttons lacks options", "tap back", "until buttons has options 100"});
+}
+
+TEST_F(MenusTest, ARunsBestIsPostedOnceHoweverOftenItsModeComesRound) {
+    StartEmptyLevel();
+    GameController::killCount = 39;
+    GameController::KillWizard();
+    Run({"until popup == GAME_OVER 900", "until buttons has mode 400"});
+    for (int i = 0; i < 4; ++i) Run({"tap mode", "wait 10"});
+    const auto board =
+        std::ranges::find(GamesService::Leaderboards(), std::string(SocialHelper::BOARD_CLASSIC),
+                          &GamesService::Leaderboard::id);
+    ASSERT_NE(board, GamesService::Leaderboards().end());
+    EXPECT_EQ(board->Scores().size(), 1);
+    Run({"expect store:classicHiscore == 39"});
 }
 
 TEST_F(MenusTest, AGrantAddsToWhatIsStored) {

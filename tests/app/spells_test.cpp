@@ -176,7 +176,7 @@ TEST_F(Spell, TheFairyRevivesTheWizardOnce) {
     Spawn(ELEMENT::REGULAR, {Rune::V});
     Run({"draw V", "expect killCount == 1"});
     Spawn(ELEMENT::REGULAR, {Rune::Z}, {100, -190});
-    Run({"until popup == GAME_OVER 900"});
+    Run({"until popup == GAME_OVER 900", "expect lives == 4"});  // One run, one life.
 }
 
 TEST_F(Spell, DecliningTheFairyEndsTheGameOnce) {

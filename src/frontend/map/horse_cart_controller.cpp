@@ -88,7 +88,22 @@ void HorseCartController::SetNewTarget(float newTarget) {
 
 void HorseCartController::OnFrame() {
     if (horse->IsMoving() && Time::FrameCount() % 2 == 1) EmitDust();
-    if (std::exchange(hasNewTarget, false) && targetDistance != horse->targetDistance) SetOff();
+    if (!std::exchange(hasNewTarget, false)) return;
+    const float horseAt = horse->currentDistance, cartAt = cart->currentDistance;
+    if (targetDistance == horseAt) {
+        // It stops there, even if it had just set off for somewhere else.
+        horse->PutAt(horseAt);
+        if (!windingUp) RunWheels(false);
+        return;
+    }
+    // The horse leads: toward a target behind it, it must be nearer the road's start than the
+    // cart; toward one ahead, further along.
+    if ((targetDistance < horseAt) != (horseAt < cartAt)) {
+        horse->PutAt(cartAt);
+        cart->PutAt(horseAt);
+    }
+    MakeStartEffect();
+    RunWheels(true);
 }
 
 void HorseCartController::EmitDust() {
@@ -100,31 +115,36 @@ void HorseCartController::EmitDust() {
     }
 }
 
-void HorseCartController::SetOff() {
-    const float horseAt = horse->currentDistance, cartAt = cart->currentDistance;
-    // From between the two, a swap would only leave the horse facing away again.
-    if ((targetDistance - cartAt) * (horseAt - cartAt) < 0) {
-        horse->PutAt(cartAt);
-        cart->PutAt(horseAt);
-    }
+void HorseCartController::MakeStartEffect() {
     stopEffect = false;
-    RunWheels(true);
     windingUp = true;
     Jolt(-DIST, [this] {
         windingUp = false;
-        horse->targetDistance = targetDistance;
+        targetDistance < horse->currentDistance ? SetTargetsCartFirst() : SetTargetsHorseFirst();
         if (!horse->IsMoving()) RunWheels(false);
     });
+}
+
+void HorseCartController::SetTargetsHorseFirst() {
+    horse->targetDistance = targetDistance;
+    cart->targetDistance = targetDistance - CART_DISTANCE;
+}
+
+void HorseCartController::SetTargetsCartFirst() {
+    horse->targetDistance = targetDistance;
+    cart->targetDistance = targetDistance + CART_DISTANCE;
 }
 
 void HorseCartController::MakeStopEffect() {
     // It has only reached its last target, while winding up for the next.
     if (windingUp) return;
     stopEffect = true;
-    Jolt(DIST, [this] {
-        stopEffect = false;
-        RunWheels(false);
-    });
+    Jolt(DIST, [this] { StopEffectFinished(); });
+}
+
+void HorseCartController::StopEffectFinished() {
+    stopEffect = false;
+    RunWheels(false);
 }
 
 void HorseCartController::Jolt(float size, std::function<void()> then) {

@@ -66,7 +66,12 @@ public:
 
 private:
     void EmitDust();
-    void SetOff();
+    /// Jolts them, and then sends them off.
+    void MakeStartEffect();
+    /// The horse further along the road than the cart, or nearer its start.
+    void SetTargetsHorseFirst();
+    void SetTargetsCartFirst();
+    void StopEffectFinished();
     /// Throws both `size` towards the horse's head and back. On a bend there is no jolt.
     void Jolt(float size, std::function<void()> then);
     void RunWheels(bool running) const;

@@ -26,10 +26,6 @@ constexpr int WAND_FRAME = 19;
 constexpr int FAIRY_FPS = 15;
 constexpr float RAYS_TURN_SECONDS = 7;
 
-void EndGame() {
-    FrontEnd::Get().ShowGameOverTransition();
-}
-
 }  // namespace
 
 void FairyPopUp::StartAnimation() {
@@ -64,7 +60,11 @@ void FairyPopUp::UseButtonPressed() {
 void FairyPopUp::CancelButtonPressed() {
     if (!Decide()) return;
     Get<Animator>()->SetTrigger("Cancel");
-    Tween::After(*this, 1, EndGame).Unscaled();
+    Tween::After(*this, 1, StartGameOverTransition).Unscaled();
+}
+
+void FairyPopUp::StartGameOverTransition() {
+    FrontEnd::Get().ShowGameOverTransition();
 }
 
 void FairyPopUp::UpdateTime(float timeScale) {
@@ -80,9 +80,15 @@ void FairyPopUp::ReviveCharacter() {
     Time::scale = GameController::instance->m_TimeScale;
     GameController::gameOver = 0;
     GameController::levelFailed = false;
+    // Its end took a life while the offer was on its way; the run goes on, and the life comes back.
+    GameController::GiveBackLostLife();
 }
 
 void FairyHelper::PlayAdvert() {
+    StartPart1Animation();
+}
+
+void FairyHelper::StartPart1Animation() {
     Get<Animator>()->SetTrigger("Play1");
 }
 
@@ -97,12 +103,18 @@ void FairyHelper::ReviveWizard() {
 void FairyHelper::CancelButtonPressed() {
     if (!FairyPopUp::instance->Decide()) return;
     Log("pressed cancel");
-    Get<Animator>()->SetTrigger("Cancel");
+    CancelContinueAfterAd();
+}
+
+void FairyHelper::CancelContinueAfterAd() {
     Tween::After(*this, 1, [] { FrontEnd::Get().ShowGameOverBanner(); }).Unscaled();
-    Tween::After(*this, 2, [] {
-        Log("start game over transition");
-        EndGame();
-    }).Unscaled();
+    Get<Animator>()->SetTrigger("Cancel");
+    Tween::After(*this, 2, StartGameOverTransition).Unscaled();
+}
+
+void FairyHelper::StartGameOverTransition() {
+    Log("start game over transition");
+    FairyPopUp::StartGameOverTransition();
 }
 
 void FairyRaysRotate::OnActivated() {
@@ -141,7 +153,7 @@ void FlyingFairyAnim::RegisterAnimations() {
 
 void FlyingFairyAnim::OnPostAnimate(ANIM_ID animationId) {
     if (animationId != ANIM_ID::HIT || !JustReached(WAND_FRAME)) return;
-    for (ParticleSystem* burst : particles) burst->Play();
+    for (ParticleSystem* burst : {ps1.Get(), ps2.Get(), ps3.Get()}) burst->Play();
     FairyHelper::ReviveWizard();
     PopUpController::instance->EnablePauseButton(true);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "game/core/anim_base.h"
 #include "platform/core/polyline.h"
 
@@ -23,6 +21,7 @@ public:
     /// The first press of either decides.
     void UseButtonPressed();
     void CancelButtonPressed();
+    static void StartGameOverTransition();
     /// False if the choice has been made already.
     bool Decide();
     /// Clears the dangers and lets the run go on.
@@ -47,6 +46,11 @@ public:
     static void ReviveWizard();
     /// Declines, with the game-over banner.
     void CancelButtonPressed();
+
+private:
+    void StartPart1Animation();
+    void CancelContinueAfterAd();
+    static void StartGameOverTransition();
 };
 
 /// The shaft of light on the wizard while she is coming.
@@ -96,7 +100,8 @@ private:
 class FlyingFairyAnim : public AnimBase {
 public:
     Handle<FairyPoofAnim> poofController;
-    std::array<Handle<ParticleSystem>, 3> particles;
+    /// The three bursts of her stroke.
+    Handle<ParticleSystem> ps1, ps2, ps3;
     Entries idleAnim, emptyAnim, hitAnim;
 
 private:

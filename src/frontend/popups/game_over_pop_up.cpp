@@ -1,5 +1,7 @@
 #include "frontend/popups/game_over_pop_up.h"
 
+#include <utility>
+
 #include "frontend/arcade.h"
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/shop/shop_helpers.h"
@@ -21,6 +23,7 @@ constexpr int STARTS_PER_RATING = 5;
 
 void GameOverPopUp::OnActivated() {
     currentMode = &ArcadeMode::Played();
+    hiscorePosted = false;
     SetCurrentMode();
     ShowPurse(*coinsText);
 
@@ -59,7 +62,8 @@ void GameOverPopUp::UpdateHiscoresDisplay() {
     newHiscoreImage->SetActive(newBest);
     if (newBest) {
         PlaySound("best");
-        if (currentMode->leaderboard) SocialHelper::ReportScore(score, currentMode->leaderboard);
+        if (currentMode->leaderboard && !std::exchange(hiscorePosted, true))
+            SocialHelper::ReportScore(score, currentMode->leaderboard);
         best = score;
         Store::SetInt(currentMode->bestScoreKey, best);
         Store::Save();

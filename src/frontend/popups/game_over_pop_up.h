@@ -56,6 +56,8 @@ private:
 
     const ArcadeMode* currentMode = nullptr;
     bool hiscoreAchieved = false;
+    /// This run's best has gone to the leaderboard. Its mode may come round again.
+    bool hiscorePosted = false;
 };
 
 }  // namespace rune

@@ -1,5 +1,7 @@
 #include "game/core/game_controller.h"
 
+#include <utility>
+
 #include "game/backgrounds/background.h"
 #include "game/core/front_end.h"
 #include "game/core/game_camera.h"
@@ -86,7 +88,7 @@ void GameController::OnStarted() {
 void GameController::ResetRunState() {
     const Level& level = *currentLevelDefinition;
     fairiesCollected = reviveNumber = totalKnightsSpawned = totalElementsSpawned = comboCount = 0;
-    levelFailed = false;
+    levelFailed = lifeLost = false;
     currentLane = currentCatcherLane = LANE::LANE2;
     magicCarpet = level.magicCarpet;
     timeLeft = level.levelTime * 60;
@@ -224,6 +226,7 @@ void GameController::CountOutEndedRun() {
         --LivesController::lives;
         LivesController::ClaimAndSaveLives();
         LivesController::SetLivesIndicator();
+        lifeLost = true;
     }
     // Every other end is the wizard's death, which comes to the panel by way of the fairy's offer.
     if (IsCampaignLevel() && timeLeft <= 0 && !levelFailed) DisplayGameOverWithStarsPanel();
@@ -302,6 +305,13 @@ void GameController::KillWizard(Verdict verdict) {
     LoseRun();
     if (verdict == FAILED) levelFailed = true;
     currentCharacter->Die();
+}
+
+void GameController::GiveBackLostLife() {
+    if (!std::exchange(lifeLost, false)) return;
+    ++LivesController::lives;
+    LivesController::SaveLives();
+    LivesController::SetLivesIndicator();
 }
 
 void GameController::CheckAndSetLevelFailed() {

@@ -46,6 +46,8 @@ public:
 
     /// The map that a campaign level was started from.
     static inline std::string previousSceneName = "map2";
+    /// The end of this run has cost a life.
+    static inline bool lifeLost = false;
 
     // From the template.
     Handle<TextComponent> mainScoreText, timeAttackScoreText, gameTimerText;
@@ -105,6 +107,8 @@ public:
     static void KillWizard(Verdict verdict = BY_OBJECTIVE);
     /// A survival level that has earned a star is not failed.
     static void CheckAndSetLevelFailed();
+    /// The run goes on after all: the life that its end cost comes back.
+    static void GiveBackLostLife();
     void RecreateWallIndicators();
     void ShowScore();
 

@@ -17,8 +17,6 @@ constexpr float EARLIEST_THROW = 2, RELOAD = 2.5f, NEXT_THROW = 3;
 constexpr Vec2 RIGHT_HAND{20, -20};
 constexpr float THROWN_GRAVITY = 1.5f;
 
-constexpr std::array INFLATION_SCALES{1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f};
-
 }  // namespace
 
 void CarrierKnight::EmitDebris(Vec2 position) {
@@ -83,12 +81,14 @@ void SpawnerKnight::PrepareTwoNewProjectiles() {
 void SpawnerKnight::ThrowProjectiles() {
     if (projectiles.empty() || (isContinuousSpawner && SinceLastThrow() < EARLIEST_THROW)) return;
     for (const bool goingRight : {false, true}) {
-        Projectile& projectile = *projectiles[goingRight ? 1 : 0];
-        projectile.GetObject().SetParent(GetObject().Parent());
-        projectile.balloonDefs = goingRight ? projectile2List : projectile1List;
+        // The remover below the screen may have taken one from a knight that sinks.
+        Projectile* projectile = projectiles[goingRight ? 1 : 0];
+        if (!projectile) continue;
+        projectile->GetObject().SetParent(GetObject().Parent());
+        projectile->balloonDefs = goingRight ? projectile2List : projectile1List;
         // A knight that a bolt has frozen, or a frog, has no pull to hand on.
-        projectile.knightsGravity = (gravity.y < 0 ? gravity : hangingGravity) * THROWN_GRAVITY;
-        projectile.FlyToLane(objectLane, goingRight);
+        projectile->knightsGravity = (gravity.y < 0 ? gravity : hangingGravity) * THROWN_GRAVITY;
+        projectile->FlyToLane(objectLane, goingRight);
     }
     projectiles.clear();
 }
@@ -126,8 +126,8 @@ void BellowsKnight::SetShapeSign() {
 }
 
 void BellowsKnight::Inflate() {
-    if (inflationLevel + 1 == INFLATION_SCALES.size()) return LoseAllBalloons();
-    const float scale = INFLATION_SCALES[++inflationLevel];
+    if (inflationLevel + 1 == inflationScales.size()) return LoseAllBalloons();
+    const float scale = inflationScales[++inflationLevel];
     balloons.front()->GetObject().localScale = Vec2(scale);
     gravity = initialGravity / scale;
     SetShapeSign();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/objects/regular_knight.h"
 
 namespace rune {
@@ -67,6 +69,8 @@ private:
     /// The sign shows them in turn.
     std::vector<BALLOON_SHAPE> shapes;
     std::size_t inflationLevel = 0;
+    /// The balloon's size at each level; the last bursts it.
+    std::array<float, 6> inflationScales{1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f};
     Vec2 initialGravity{0};
 };
 

@@ -42,6 +42,8 @@ void Enemy::AllBalloonsArePopped() {
 }
 
 void Enemy::Electrify() {
+    // One already beaten has scored; the thaw would score it again.
+    if (IsFalling() || HasLanded()) return;
     DestroyAllBalloons(true);
     if (AnimBase* anim = GetAnimController()) anim->SetAnim(ANIM_ID::ELECTRIFY);
     speed.y = gravity.y = 0;

@@ -12,14 +12,12 @@
 namespace rune {
 namespace {
 
-constexpr float FLYING_SPEED = 40;
 constexpr float FLYING_DROP = 100;
 constexpr float BEYOND_EDGE = 50;
 constexpr float BOB = 60, BALLOON_BOB = 600;
 constexpr Vec2 DROP_GRAVITY{0, -800};
 
 constexpr Vec2 SPIKE_INITIAL_SPEED{0, -400};
-constexpr float SPIKE_DESTROY_RADIUS = 15;
 constexpr float SPIKE_TURNS_WITHIN = 30;
 constexpr int BARREL_SPLINTERS = 20;
 
@@ -46,10 +44,10 @@ void Hazard::EnterFromSide(float drop) {
     for (Balloon* balloon : balloons) balloon->GetObject().Translate(Position());
 }
 
-void Hazard::FlyOn() {
+void Hazard::FlyOn(float flyingSpeed) {
     speed.y = Bobbing() * BOB;
     GetObject().Translate(
-        {(goingRight ? 1.f : -1.f) * Time::Delta() * FLYING_SPEED * speedMultiplier, 0});
+        {(goingRight ? 1.f : -1.f) * Time::Delta() * flyingSpeed * speedMultiplier, 0});
     if (balloons.empty()) return;
     Balloon& balloon = *balloons.front();
     balloon.speed.y = Bobbing() * BALLOON_BOB;
@@ -73,7 +71,7 @@ void BombTrap::OnFrame() {
     if (exploded) return;
     if (falling) return Fall();
     if (verticalBomb) return;
-    FlyOn();
+    FlyOn(BOMBTRAP_SPEED);
     if (PastEdge() >= BEYOND_EDGE) DestroyAndCleanUp();
 }
 
@@ -113,14 +111,13 @@ void Spike::OnStarted() {
 
 void Spike::OnFrame() {
     if (falling)
-        return GameController::instance->DestroyObjectsAround(Position(), SPIKE_DESTROY_RADIUS,
-                                                              this);
-    FlyOn();
+        return GameController::instance->DestroyObjectsAround(Position(), DESTROY_RADIUS, this);
+    FlyOn(SPIKE_HORIZONTAL_SPEED);
     if (PastEdge() >= -SPIKE_TURNS_WITHIN) goingRight = !goingRight;
 }
 
 void Spike::AllBalloonsArePopped() {
-    gravity = DROP_GRAVITY;
+    gravity = {0, SPIKE_GRAVITY};
     speed = SPIKE_INITIAL_SPEED;
     falling = true;
 }

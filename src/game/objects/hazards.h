@@ -32,7 +32,8 @@ public:
 protected:
     /// Just beyond the edge of its lane, `drop` below the top of the view.
     void EnterFromSide(float drop);
-    void FlyOn();
+    /// Units a second, before the element's own multiplier.
+    void FlyOn(float flyingSpeed);
     /// How far it is past the edge that it is heading for.
     float PastEdge() const;
 
@@ -43,11 +44,15 @@ protected:
 /// Destroys the first thing that it falls on. If that is the floor, it is a deadly landing.
 class BombTrap : public Hazard {
 public:
+    /// Across the screen, units a second.
+    static constexpr float BOMBTRAP_SPEED = 40;
+
     /// Sinks like a knight instead of crossing.
     bool verticalBomb = false;
     Handle<BombTrapExplosionAnim> animController;
 
-    bool IsDeadlyToTouch() const override { return !exploded; }
+    /// Even as it goes off.
+    bool IsDeadlyToTouch() const override { return true; }
     void AllBalloonsArePopped() override;
 
     void OnStarted() override;
@@ -63,6 +68,12 @@ private:
 /// Patrols until it is dropped, then cuts through all that is below it.
 class Spike : public Hazard {
 public:
+    /// How near its fall takes things.
+    static constexpr float DESTROY_RADIUS = 15;
+    static constexpr float SPIKE_GRAVITY = -800;
+    /// On its patrol, units a second.
+    static constexpr float SPIKE_HORIZONTAL_SPEED = 40;
+
     void AllBalloonsArePopped() override;
 
     void OnStarted() override;

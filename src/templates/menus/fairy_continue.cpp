@@ -1,3 +1,5 @@
+#include <array>
+
 #include "frontend/popups/fairy_pop_up.h"
 #include "platform/ui/canvas.h"
 #include "player/sound_manager.h"
@@ -49,6 +51,7 @@ FlyingFairy& AddFlyingFairy(Object& parent) {
     anim.ignoreTimescale = anim.poofController->ignoreTimescale = true;
 
     const std::array colors{MAGIC, HALO, Color::Hex(0x90e1ee)};
+    const std::array bursts{&anim.ps1, &anim.ps2, &anim.ps3};
     for (std::size_t i = 0; i < colors.size(); ++i) {
         auto& burst = AddSparkles(object.AddChild("burst", {-20, -10}), "WizardHighlighted", 602);
         burst.otherStartColor = colors[i];
@@ -57,7 +60,7 @@ FlyingFairy& AddFlyingFairy(Object& parent) {
         burst.lifetime = {0.5f, 1};
         burst.scale = {0.7f, 1.4f};
         burst.unscaled = true;
-        anim.particles[i] = burst;
+        *bursts[i] = burst;
     }
 
     auto& paths = object.Add<FairyAlongSpline>();
