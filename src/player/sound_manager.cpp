@@ -1,7 +1,6 @@
 #include "player/sound_manager.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 #include "platform/audio/audio_device.h"
@@ -9,12 +8,6 @@
 #include "platform/storage/store.h"
 
 namespace rune {
-namespace {
-
-/// In the order of SoundManager::MUSIC.
-constexpr std::array<std::string_view, 1> MUSIC_NAMES{"main"};
-
-}  // namespace
 
 SoundManager& SoundManager::GetInstance() {
     if (!instance) {
@@ -73,7 +66,7 @@ void SoundManager::StopSound(std::string_view clipName) {
 }
 
 bool SoundManager::PlayMusic(MUSIC music, float v, float startTime, bool loop) {
-    return PlayMusic(MUSIC_NAMES.at(static_cast<std::size_t>(music)), v, startTime, loop);
+    return PlayMusic(m_MusicIds.at(static_cast<std::size_t>(music)), v, startTime, loop);
 }
 
 bool SoundManager::PlayMusic(std::string_view musicName, float v, float startTime, bool loop) {

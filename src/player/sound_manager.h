@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -65,6 +66,8 @@ private:
     /// Apart from the game's stream, so that a run plays out the same with the sound on or off.
     RandomStream clipChoice{1};
 
+    /// The names of the tracks, in the order of MUSIC.
+    static constexpr std::array<std::string_view, 1> m_MusicIds{"main"};
     ClipsByName m_Musics;
     std::optional<AudioSource> m_MusicAudioSource;
     float m_MusicTargetVolume = 1;

@@ -68,11 +68,11 @@ Vec2 WorldToReferenceScreenPos(Vec2 worldPos, int refWidth, int refHeight) {
 }
 
 std::string IntToSpriteText(int num) {
-    std::string text;
+    std::string stringBuilder;
     for (const char digit : std::to_string(num)) {
-        if (digit != '-') text.append("<sprite=").append(1, digit).append(">");
+        if (digit != '-') stringBuilder.append("<sprite=").append(1, digit).append(">");
     }
-    return text;
+    return stringBuilder;
 }
 
 void HapticLow() {

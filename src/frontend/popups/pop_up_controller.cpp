@@ -153,7 +153,7 @@ void PopUpController::ShowPausePopUp() {
     PushPopUpToStack(POPUP::PAUSE);
 }
 
-void PopUpController::BackPressed() {
+void PopUpController::CloseButtonPressed() {
     PlaySound("clickstart");
     instance->PopFromStack();
 }

@@ -73,8 +73,9 @@ public:
     static void OptionsPressed();
     void ShowPausePopUp();
     void ShowInventoryPopUp() { PushPopUpToStack(POPUP::INVENTORY); }
-    /// The way back from every panel of the shop and from the settings.
-    static void BackPressed();
+    /// The back button of the settings and of every panel of the shop: closes the panel and shows
+    /// the one before.
+    static void CloseButtonPressed();
     /// Starts the stack with an owl, on the level above the first.
     void ShowInfoOwl(POPUP owl);
     void GetFreePressed();

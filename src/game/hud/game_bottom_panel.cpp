@@ -12,7 +12,9 @@ namespace {
 /// Of the clock's plate.
 constexpr float WIDTH = 126;
 constexpr float SCREEN_MARGIN = 8, H_EDGE_OFFSET = 5;
-constexpr float BANNER_V_OFFSET = 7, BOTTLE_V_OFFSET = 33, STAR_V_OFFSET = 28;
+/// Of the plate from its banner, which sits a little higher.
+constexpr float V_OFFSET = -7;
+constexpr float BOTTLE_V_OFFSET = 33, STAR_V_OFFSET = 28;
 /// On a short screen the plate is half hidden, and its digits move up.
 constexpr float HIGHEST_Y = -283, DIGITS_RAISE = 11;
 constexpr float ICON_OVERLAP = 10, CLOSEST_ICONS = 30;
@@ -27,9 +29,9 @@ void GameBottomPanel::OnStarted() {
     const float edge = GameCamera::worldCameraTopRight.x - SCREEN_MARGIN - H_EDGE_OFFSET;
     const float gap = edge - WIDTH / 2;
     for (const float side : {-1.f, 1.f}) {
-        Place(Prefabs().UIBottomBannerMiddle, side * WIDTH / 2, BANNER_V_OFFSET).localScale.x =
+        Place(Prefabs().UIBottomBannerMiddle, side * WIDTH / 2, -V_OFFSET).localScale.x =
             -side * gap;
-        Place(Prefabs().UIBottomBannerEdge, side * edge, BANNER_V_OFFSET).localScale.x = -side;
+        Place(Prefabs().UIBottomBannerEdge, side * edge, -V_OFFSET).localScale.x = -side;
     }
 
     const float spacing = std::max((gap + ICON_OVERLAP) / 4, CLOSEST_ICONS);

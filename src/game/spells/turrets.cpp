@@ -85,11 +85,16 @@ void TurrentBombAnim::RegisterAnimations() {
     SetAnim(ANIM_ID::IDLE);
 }
 
+void TurretBomb::OnStarted() {
+    animController = Get<TurrentBombAnim>();
+    physicsEntity = Get<PhysicsEntity>();
+}
+
 void TurretBomb::OnFrame() {
     if (GameCamera::IsFarOffScreen(Position(), GONE_BEYOND_VIEW)) return DestroyObject();
     GameController& game = *GameController::instance;
     if (game.DestroyBalloonsAroundKillAll(Position(), BLAST_RADIUS)) return ExplodeBomb();
-    for (auto touched = game.CheckIfCollidesWithAnything(*Get<PhysicsEntity>()).size(); touched > 0;
+    for (auto touched = game.CheckIfCollidesWithAnything(*physicsEntity).size(); touched > 0;
          --touched) {
         ExplodeBomb();
         game.DestroyObjectsAround(Position(), BLAST_RADIUS);
@@ -98,9 +103,8 @@ void TurretBomb::OnFrame() {
 
 void TurretBomb::ExplodeBomb() {
     if (std::exchange(exploding, true)) return;
-    Get<TurrentBombAnim>()->SetAndStartAnim(ANIM_ID::EXPLODE);
-    auto& body = *Get<PhysicsEntity>();
-    body.speed = body.gravity = {0, 0};
+    animController->SetAndStartAnim(ANIM_ID::EXPLODE);
+    physicsEntity->speed = physicsEntity->gravity = {0, 0};
 }
 
 }  // namespace rune

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/anim_base.h"
+#include "game/core/physics_entity.h"
 #include "game/spells/spell_controller.h"
 #include "game/spells/spell_effect.h"
 
@@ -74,11 +75,14 @@ private:
 /// Bursts on the first balloon or body that it meets, and goes on harming while it burns.
 class TurretBomb : public Component {
 public:
+    void OnStarted() override;
     void OnFrame() override;
 
 private:
     void ExplodeBomb();
 
+    Handle<TurrentBombAnim> animController;
+    Handle<PhysicsEntity> physicsEntity;
     bool exploding = false;
 };
 

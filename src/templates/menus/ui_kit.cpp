@@ -98,7 +98,8 @@ Button::Faces FacesOf(std::string_view color, std::string_view shape) {
 }
 
 void AddBackButton(Object& sheet) {
-    AddRoundButton(sheet, "back", {-132, 258}, "red", "icon/back", PopUpController::BackPressed);
+    AddRoundButton(sheet, "back", {-132, 258}, "red", "icon/back",
+                   PopUpController::CloseButtonPressed);
 }
 
 Button& AddButton(Object& parent, std::string_view name, Vec2 position, Vec2 size,
