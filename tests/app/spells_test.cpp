@@ -1,5 +1,6 @@
 #include "game/core/object_helper.h"
 #include "game/objects/enemy.h"
+#include "game/spells/dragon.h"
 #include "game/spells/spell_controller.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
@@ -155,6 +156,17 @@ TEST_F(Spell, TheGunHatGroundsACarpetLevelForThatRunOnly) {
     EXPECT_FALSE(GameController::magicCarpet);
     Run({"tap pause", "wait 20", "tap restart", "until wiping == 0 400",
          "expect count:carpet == 1"});
+}
+
+TEST_F(Spell, TheVortexClosesWithTheSpellExceptOnADragonLevel) {
+    for (const std::string level : {"classic", "over_the_rainbow"}) {
+        StartEmptyLevel(level);
+        Cast(SPELL::DRAGON, 60);
+        ASSERT_TRUE(DragonVortex::instance) << level;
+        driver.Wait(21 * 60);
+        EXPECT_EQ(bool(DragonVortex::instance), level != "classic") << level;
+        EXPECT_EQ(Spells::spellDragonActive, level != "classic") << level;
+    }
 }
 
 TEST_F(Spell, TheEggClearsTheScreenAndABoosterAddsToTheStock) {
