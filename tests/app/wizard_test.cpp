@@ -1,4 +1,4 @@
-#include <map>
+#include <optional>
 #include <set>
 
 #include "game/spells/spell_controller.h"
@@ -7,63 +7,36 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/input/pointer.h"
 #include "support/game_test.h"
+#include "support/sprite_pixels.h"
 
 namespace rune {
 namespace {
 
 using Rune = BALLOON_SHAPE;
 
-/// Reads the baked pixels of sprites where they stand in the world.
-class Pixels {
-public:
-    bool Opaque(const SpriteRenderer& part, Vec2 point) {
-        const Rect bounds = part.Bounds();
-        if (!part.sprite || !part.GetObject().IsActive() || !bounds.Contains(point)) return false;
-        const Sprite& sprite = *part.sprite;
-        Vec2 along = (point - bounds.min) / bounds.Size();
-        if (part.flipX) along.x = 1 - along.x;
-        const AtlasPage& page = *sprite.page;
-        const int x = std::clamp(
-            static_cast<int>((sprite.uv.min.x + along.x * sprite.uv.Size().x) * page.width), 0,
-            page.width - 1);
-        const int y = std::clamp(
-            static_cast<int>((sprite.uv.max.y - along.y * sprite.uv.Size().y) * page.height), 0,
-            page.height - 1);
-        return Of(page)[(static_cast<std::size_t>(y) * page.width + x) * 4 + 3] > 128;
-    }
-
-    /// The body's lowest `band` units, robe and feet: the share of them that the head leaves in
-    /// view. Zero for a body that shows nothing.
-    float LowerBodyInView(const SpriteRenderer& body, const SpriteRenderer& head, float band) {
-        constexpr float STEP = 1.f / 3;  // A baked pixel.
-        const Rect bounds = body.Bounds();
-        std::optional<float> lowest;
-        for (float y = bounds.min.y; y < bounds.max.y && !lowest; y += STEP) {
-            for (float x = bounds.min.x; x < bounds.max.x && !lowest; x += STEP) {
-                if (Opaque(body, {x, y})) lowest = y;
-            }
+/// The body's lowest `band` units, robe and feet: the share of them that the head leaves in view.
+/// Zero for a body that shows nothing.
+float LowerBodyInView(SpritePixels& pixels, const SpriteRenderer& body, const SpriteRenderer& head,
+                      float band) {
+    constexpr float STEP = 1.f / 3;  // A baked pixel.
+    const Rect bounds = body.Bounds();
+    std::optional<float> lowest;
+    for (float y = bounds.min.y; y < bounds.max.y && !lowest; y += STEP) {
+        for (float x = bounds.min.x; x < bounds.max.x && !lowest; x += STEP) {
+            if (pixels.Opaque(body, {x, y})) lowest = y;
         }
-        if (!lowest) return 0;
-        int opaque = 0, shown = 0;
-        for (float y = *lowest; y < std::min(bounds.max.y, *lowest + band); y += STEP) {
-            for (float x = bounds.min.x; x < bounds.max.x; x += STEP) {
-                if (!Opaque(body, {x, y})) continue;
-                ++opaque;
-                shown += !Opaque(head, {x, y});
-            }
+    }
+    if (!lowest) return 0;
+    int opaque = 0, shown = 0;
+    for (float y = *lowest; y < std::min(bounds.max.y, *lowest + band); y += STEP) {
+        for (float x = bounds.min.x; x < bounds.max.x; x += STEP) {
+            if (!pixels.Opaque(body, {x, y})) continue;
+            ++opaque;
+            shown += !pixels.Opaque(head, {x, y});
         }
-        return static_cast<float>(shown) / static_cast<float>(opaque);
     }
-
-private:
-    const std::vector<std::uint8_t>& Of(const AtlasPage& page) {
-        auto [found, added] = pages.try_emplace(page.index);
-        if (added) found->second = SpriteLibrary::ReadPixels(page);
-        return found->second;
-    }
-
-    std::map<int, std::vector<std::uint8_t>> pages;
-};
+    return static_cast<float>(shown) / static_cast<float>(opaque);
+}
 
 class WholeWizard : public GameTest {
 protected:
@@ -86,8 +59,8 @@ protected:
         const auto& anim = *wizard.Get<WizardGenericAnim>();
         const ANIM_ID clip = anim.GetCurrentAnimId();
         walked.insert(clip);
-        const float shown = pixels.LowerBodyInView(*wizard.Get<SpriteRenderer>(),
-                                                   *anim.head->Get<SpriteRenderer>(), FEET);
+        const float shown = LowerBodyInView(pixels, *wizard.Get<SpriteRenderer>(),
+                                            *anim.head->Get<SpriteRenderer>(), FEET);
         if (shown < 0.5f && !faulty) {
             faulty = true;  // Once a costume is enough.
             ADD_FAILURE() << costume << ": the head hides the body in clip "
@@ -98,7 +71,7 @@ protected:
     std::string costume;
     std::set<ANIM_ID> walked;
     bool faulty = false;
-    Pixels pixels;
+    SpritePixels pixels;
 };
 
 // The head is drawn over the body: wherever it goes, the robe and the feet must show below it.
