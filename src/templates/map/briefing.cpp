@@ -19,7 +19,6 @@ void AddSpeaker(Object& document, MissionPopUpController& mission) {
     }
     Object& speech = AddImage(document, "ui/card", {48, 124}, {150, 104});
     mission.kingText = AddCaption(speech, "", {2, 2}, 13, {128, 84});
-    mission.kingText->font = Font::Body;
     mission.kingImage = AddPart(document, "", {-76, 124});
     Sway(*mission.kingImage, 2, 3);
 }
