@@ -110,7 +110,8 @@ void Spin(Object& object, float seconds) {
 Template DebrisPart(const std::string& sprite) {
     return [=](Object& object) {
         object.name = sprite;
-        const Rect bounds = AddSprite(object, sprite, "Effects").sprite->bounds;
+        // Behind the wizard, so that nothing lands on his face.
+        const Rect bounds = AddSprite(object, sprite, "Wizard", -10).sprite->bounds;
         auto& body = object.Add<RigidBody>();
         body.size = bounds.Size() * 0.75f;
         body.offset = bounds.Center();

@@ -1,3 +1,5 @@
+#include "game/effects/coin.h"
+#include "game/effects/effect_controller.h"
 #include "game/objects/balloon.h"
 #include "game/objects/cannon.h"
 #include "game/objects/princess.h"
@@ -5,6 +7,7 @@
 #include "game/spells/spell_controller.h"
 #include "game/wizard/wizard.h"
 #include "game/wizard/wizard_balloons.h"
+#include "platform/graphics/stack.h"
 #include "platform/scene/scene.h"
 #include "recognition/shape_recognition.h"
 #include "support/game_test.h"
@@ -293,6 +296,32 @@ TEST_F(Cast, AKnightOfPartsMovesAsOneAndLeavesNoCoins) {
     Draw(SHAPE::V);
     EXPECT_EQ(knight.GetObject().Find("purse")->Get<AnimBase>()->GetCurrentAnimId(), ANIM_ID::POP);
     Run({"until elements == 0 200", "expect killCount == 1", "expect coinCount == 0"});
+}
+
+// A knight's pieces land about the wizard: behind him, and each one whole until it is gone.
+TEST_F(Cast, DebrisStaysBehindTheWizardAndNeverShowsThroughItself) {
+    StartEmptyLevel();
+    Spawn(ELEMENT::REGULAR, {Rune::V}, {0, -120});
+    Draw(SHAPE::V);
+    const auto* body = GameController::currentCharacter->Get<SpriteRenderer>();
+    std::vector<StackEntry> stack;
+    int seen = 0, inFront = 0, seeThrough = 0;  // Pieces, frame by frame.
+    for (int frame = 0; frame < 300; ++frame) {
+        driver.Wait(1);
+        CollectStack(stack);
+        const auto wizard =
+            std::ranges::find(stack, body, [](const StackEntry& entry) { return entry.component; });
+        for (auto entry = stack.begin(); entry != stack.end(); ++entry) {
+            if (!entry->component->GetObject().Get<Debris>()) continue;
+            ++seen;
+            inFront += entry > wizard;
+            seeThrough += entry->opacity * static_cast<Graphic*>(entry->component)->color.a < 1;
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(inFront, 0);
+    EXPECT_EQ(seeThrough, 0);
+    EXPECT_EQ(EffectController::instance->GetObject().GetInChildren<Debris>(), nullptr);
 }
 
 }  // namespace

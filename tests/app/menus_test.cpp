@@ -3,6 +3,7 @@
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/popups/settings_menu.h"
 #include "frontend/shop/shop_helpers.h"
+#include "frontend/shop/shop_pages.h"
 #include "game/hud/coin_chest.h"
 #include "game/spells/spell_book.h"
 #include "game/wizard/wizard.h"
@@ -76,6 +77,34 @@ TEST_F(MenusTest, WhatIsBoughtAppearsInTheNextGame) {
     const Object& wizard = *GameController::currentCharacter;
     EXPECT_EQ(wizard.GetInChildren<SpriteRenderer>()->sprite->page->atlas, "wizard_wicked_witch");
     EXPECT_EQ(SpawnController::GetRandomSpell(), SPELL::SLOW);
+}
+
+// A locked item is dimmed on the counter as in its frame, and neither is dimmed once it is bought.
+TEST_F(MenusTest, TheShopShowsEveryLockedItemOneWay) {
+    Run({"store coins 30000"});
+    ReachTitle();
+    PressStart();
+    Run({"tap shop", "wait 35"});
+    const Sprite* surprise = SpriteLibrary::Get("wizard_shop/random/face");
+    for (const auto& [name, popUp] : {std::pair{"wizards", "SHOP_WIZARDS"},
+                                      {"spells", "SHOP_SPELLS"},
+                                      {"backgrounds", "SHOP_BACKGROUNDS"}}) {
+        Run({std::string("tap ") + name, "wait 35", "tap next", "wait 40"});
+        const auto& page = *Scene::Find(popUp)->GetInChildren<ShopPage>();
+        const Color locked = page.lockedColor;
+        EXPECT_EQ(page.toyImage->color, locked) << name;
+        if (const auto* wizards = dynamic_cast<const ShopPopUp*>(&page)) {
+            EXPECT_EQ(wizards->bodyImage->color, locked);
+            EXPECT_NE(wizards->faceImage->sprite, surprise);
+        }
+        if (const auto* spells = dynamic_cast<const ShopSpellsPopUp*>(&page)) {
+            EXPECT_EQ(spells->silhouetteImage->color, locked);
+        }
+
+        Run({"tap buy", "wait 60"});
+        EXPECT_EQ(page.toyImage->color, WHITE) << name;
+        Run({"tap back", "wait 35"});
+    }
 }
 
 TEST_F(MenusTest, SwitchesSilenceAndSurviveARestart) {

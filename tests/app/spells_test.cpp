@@ -1,9 +1,11 @@
 #include "game/core/object_helper.h"
 #include "game/objects/enemy.h"
+#include "game/spells/dragon.h"
 #include "game/spells/spell_controller.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
 #include "support/game_test.h"
+#include "support/sprite_pixels.h"
 #include "templates/game/parts.h"
 
 namespace rune {
@@ -155,6 +157,38 @@ TEST_F(Spell, TheGunHatGroundsACarpetLevelForThatRunOnly) {
     EXPECT_FALSE(GameController::magicCarpet);
     Run({"tap pause", "wait 20", "tap restart", "until wiping == 0 400",
          "expect count:carpet == 1"});
+}
+
+TEST_F(Spell, TheVortexClosesWithTheSpellExceptOnADragonLevel) {
+    for (const std::string level : {"classic", "over_the_rainbow"}) {
+        StartEmptyLevel(level);
+        Cast(SPELL::DRAGON, 60);
+        ASSERT_TRUE(DragonVortex::instance) << level;
+        driver.Wait(21 * 60);
+        EXPECT_EQ(bool(DragonVortex::instance), level != "classic") << level;
+        EXPECT_EQ(Spells::spellDragonActive, level != "classic") << level;
+    }
+}
+
+TEST_F(Spell, TheSpikesDarkenTheBalloonsButNotTheirRunes) {
+    StartEmptyLevel();
+    Cast(SPELL::SPIKE, 30);
+    const Vec2 middle{0, 100};
+    Spawn({.spawnSpeed = 0,
+           .element = ELEMENT::REGULAR,
+           .balloonsDefs = {{.shape = Rune::VERT_LINE}}},
+          middle);
+    driver.Wait(30);
+    const Object& balloon = *Scene::Find("balloon");
+    SpritePixels pixels;
+    float darkest = 1;
+    for (int i = 0; i < 40; ++i) {
+        driver.Wait(1);
+        const Color rune = pixels.Seen(balloon.Position());  // The middle of the stroke.
+        darkest = std::min(darkest, balloon.Get<SpriteRenderer>()->color.r);
+        EXPECT_GT(std::min({rune.r, rune.g, rune.b}), 0.95f) << "frame " << i;
+    }
+    EXPECT_LT(darkest, 0.8f);  // The balloon itself still throbs.
 }
 
 TEST_F(Spell, TheEggClearsTheScreenAndABoosterAddsToTheStock) {

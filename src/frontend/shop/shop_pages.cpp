@@ -42,6 +42,7 @@ void ShopPage::Buy() {
 void ShopPage::Redraw() {
     const bool unlocked = IsUnlocked();
     ShowItem(unlocked);
+    toyImage->color = unlocked ? WHITE : lockedColor;
     shownWhenLocked->SetActive(!unlocked);
     priceTag->SetActive(Price() > 0);
     priceText->text = Util::IntToSpriteText(Price());
@@ -83,7 +84,7 @@ void ShopPopUp::ShowItem(bool unlocked) {
     nameText->text = entry.wizardName;
     // The random costume's picture is a silhouette already.
     bodyImage->sprite = toyImage->sprite = entry.bodyVisibleSprite;
-    bodyImage->color = unlocked ? WHITE : silhouetteColor;
+    bodyImage->color = unlocked ? WHITE : lockedColor;
     faceImage->sprite = unlocked ? entry.faceVisibleSprite : unknownFaceSprite;
 }
 
@@ -133,7 +134,8 @@ void ShopSpellsPopUp::ShowItem(bool unlocked) {
     nameText->text = entry.spellName;
     descriptionText->text = entry.description;
     toyImage->sprite = entry.spellSymbolSprite;
-    bottleImage->color = SpellController::GetColorOfSpell(entry.spellID);
+    bottleImage->color =
+        SpellController::GetColorOfSpell(entry.spellID) * (unlocked ? WHITE : lockedColor);
     spellImage->sprite = silhouetteImage->sprite = entry.spellVisibleSprite;
     blendImageObject->SetActive(unlocked);
     spellMovieAnimator->SetTrigger(unlocked ? entry.spellAnimationTrigger : "Locked");

@@ -23,6 +23,8 @@ public:
     /// Hidden for what costs nothing.
     Handle<Object> priceTag;
     Handle<Object> shownWhenLocked;
+    /// How every picture of an item not yet bought is dimmed, the toy's too.
+    Color lockedColor = BLACK;
     Handle<Animator> sellerAnimator;
 
     /// These leave the redrawing to the animations, which do it under cover.
@@ -63,7 +65,6 @@ public:
     std::vector<WIZARD_ENTRY> wizardsToUnlock;
     Handle<SpriteRenderer> bodyImage, faceImage;
     const Sprite* unknownFaceSprite = nullptr;
-    Color silhouetteColor = BLACK;
 
 private:
     const WIZARD_ENTRY& Entry() const { return wizardsToUnlock.at(current); }

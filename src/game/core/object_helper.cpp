@@ -24,6 +24,10 @@ const Sprite* ObjectHelper::GetEmptyBallonShapeSprite(BALLOON_SHAPE type) {
     return LookUp(instance->emptyBalloonSprites, type);
 }
 
+const Sprite* ObjectHelper::GetBalloonRuneSprite(BALLOON_SHAPE type) {
+    return LookUp(instance->balloonRuneSprites, type);
+}
+
 const Sprite* ObjectHelper::GetChestShapeSprite(BALLOON_SHAPE type) {
     return LookUp(instance->chestBalloonSprites, type);
 }

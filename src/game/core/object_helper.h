@@ -31,6 +31,8 @@ public:
     static inline Handle<ObjectHelper> instance;
 
     std::vector<SHAPE_SPRITE> balloonSprites, emptyBalloonSprites, chestBalloonSprites;
+    /// Each face's rune alone, where the face has it.
+    std::vector<SHAPE_SPRITE> balloonRuneSprites;
     std::vector<SPELL_SPRITE> spellSprites;
     std::vector<SPELL_BOOK_SPRITE> spellBookSprites;
     std::vector<WIZARD_ENUM_NAME> wizardEnumToName;
@@ -86,6 +88,7 @@ public:
     /// Each is null, or empty, for a value that has no entry.
     static const Sprite* GetBallonShapeSprite(BALLOON_SHAPE type);
     static const Sprite* GetEmptyBallonShapeSprite(BALLOON_SHAPE type);
+    static const Sprite* GetBalloonRuneSprite(BALLOON_SHAPE type);
     static const Sprite* GetChestShapeSprite(BALLOON_SHAPE type);
     static const Sprite* GetSpellSprite(SPELL spell);
     static const Sprite* GetSpellBookSprite(SPELL spell);

@@ -9,7 +9,7 @@ namespace rune {
 namespace {
 
 constexpr float COIN_LINGER = 0.75f;
-constexpr float DEBRIS_FADE = 0.35f;
+constexpr float DEBRIS_VANISH = 0.35f;
 
 }  // namespace
 
@@ -30,10 +30,12 @@ void Coin::Collided() {
     }).Unscaled();
 }
 
+// Shrinks away whole: pieces that faded would show through one another.
 void Debris::OnStarted() {
-    Tween::Opacity(*this, 0, DEBRIS_FADE).SetDelay(lifetime).OnComplete([this] {
-        DestroyObject();
-    });
+    Tween::Scale(*this, 0, DEBRIS_VANISH)
+        .SetDelay(lifetime)
+        .SetEase(Ease::InBack)
+        .OnComplete([this] { DestroyObject(); });
 }
 
 }  // namespace rune

@@ -26,7 +26,7 @@ private:
     bool vanishing = false;
 };
 
-/// A piece of debris, which lies about for a moment and then fades.
+/// A piece of debris, which lies about for a moment and then shrinks away.
 class Debris : public Component {
 public:
     float lifetime = 1.6f;

@@ -186,6 +186,7 @@ void Balloon::PopBalloon(bool destroyIndestructible, bool releaseSpikes) {
 
     lr->SetEnabled(false);
     balloonPopped = true;
+    ShowRuneOverTint();
     PlaySound("balloon_explosion");
 }
 
@@ -237,6 +238,21 @@ void Balloon::OnFrame() {
         sr->sprite = hidden ? ObjectHelper::GetBallonShapeSprite(BALLOON_SHAPE::QUESTIONMARK)
                             : originalSprite;
     }
+    ShowRuneOverTint();
+}
+
+// A tint darkens the white of the rune too, and the rune must read as well as ever.
+void Balloon::ShowRuneOverTint() {
+    if (!runeOverlay) return;
+    const Sprite* questionMark = ObjectHelper::GetBallonShapeSprite(BALLOON_SHAPE::QUESTIONMARK);
+    const BALLOON_SHAPE face = sr->sprite == questionMark ? BALLOON_SHAPE::QUESTIONMARK
+                               : sr->sprite == originalSprite && !blank ? shape
+                                                                        : BALLOON_SHAPE::NONE;
+    const bool shown = face != BALLOON_SHAPE::NONE && !balloonPopped && sr->color != WHITE;
+    runeOverlay->GetObject().SetActive(shown);
+    if (!shown) return;
+    runeOverlay->sprite = ObjectHelper::GetBalloonRuneSprite(face);
+    runeOverlay->SetLayer(sr->LayerName(), sr->order);
 }
 
 void BalloonAnim::RegisterAnimations() {

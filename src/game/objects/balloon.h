@@ -24,6 +24,8 @@ public:
     bool debug = false;
     Handle<ParticleSystem> particleSystemObject;
     Handle<Object> torchlightIndicator;
+    /// Its rune alone, drawn over a tinted face so that the rune stays white.
+    Handle<SpriteRenderer> runeOverlay;
     Handle<Object> leftSpike, rightSpike;
     Handle<Object> leftTopSpike, leftBottomSpike, rightTopSpike, rightBottomSpike;
 
@@ -84,6 +86,7 @@ private:
     BALLOON_DEF Definition() const;
     void Adopt(FallingObject* carrier, float rope, const BALLOON_DEF& def);
     std::vector<Object*> WantedSpikes() const;
+    void ShowRuneOverTint();
 
     float upForce = 0.1f;
     float damping = 0.1f;

@@ -44,6 +44,17 @@ void WizardGenericAnim::UpdateTime(float timeScale) {
     Time::scale = timeScale;
 }
 
+void WizardGenericAnim::SetAnim(ANIM_ID animId, bool setControlledElements) {
+    AnimBase::SetAnim(animId, setControlledElements);
+    // The head follows the clip's frame. Were the last clip's picture left up until the first
+    // step, or the casting nod left running, the head would stand over the robe and the feet.
+    if (GetCurrentAnimFrameCount() > 0) SetFirstAnimationSprite();
+    if (head && (animId == ANIM_ID::IDLE || animId == ANIM_ID::SPAWN)) {
+        head->StopCastingSpellHead();
+        OnPostAnimate(animId);
+    }
+}
+
 void WizardGenericAnim::RegisterAnimations() {
     Register(ANIM_ID::IDLE, idleAnim, 60, ONCE);
     Register(ANIM_ID::CAST, castAnim, 60, ONCE);
@@ -75,7 +86,6 @@ void WizardGenericAnim::OnAnimationEnd(ANIM_ID animationId) {
     if (animationId == ANIM_ID::REVIVE) {
         FrontEnd::Get().ReviveCharacter();
         Get<Wizard>()->EnableHead();
-        sr->sprite = idleAnim.front().sprite;  // Or he would have two heads for a frame.
     }
     StartIdleAnim();
 }

@@ -11,6 +11,8 @@ class ParticleSystem;
 class WizardHead : public Component {
 public:
     void StartCastingSpellHead();
+    /// Leaves the head where the body puts it.
+    void StopCastingSpellHead() { seq.Kill(); }
 
 private:
     Tween seq;
@@ -36,6 +38,8 @@ public:
     bool IsReviving() const;
     bool IsSnapping() const { return GetCurrentAnimId() == ANIM_ID::SNAP; }
     static void UpdateTime(float timeScale);
+    /// Shows the clip's first picture at once, with the head on it.
+    void SetAnim(ANIM_ID animId, bool setControlledElements = true) override;
 
 private:
     void RegisterAnimations() override;

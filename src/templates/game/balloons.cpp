@@ -60,6 +60,8 @@ void RoundBalloon(Object& object, float spikeReach) {
     balloon.torchlightIndicator =
         AddPart(object, "balloon_part/torchlight", {0, 0}, "Effects").GetObject();
     balloon.torchlightIndicator->SetActive(false);
+    balloon.runeOverlay = AddPart(object, "", {0, 0});
+    balloon.runeOverlay->GetObject().SetActive(false);
 }
 
 void Sausage(Object& object) {
@@ -91,6 +93,7 @@ void RegisterBalloons(ObjectHelper& registry) {
         registry.balloonSprites.push_back({shape, Art(sheet + "face")});
         registry.emptyBalloonSprites.push_back({shape, Art(sheet + "blank")});
         registry.chestBalloonSprites.push_back({shape, Art(sheet + "sign")});
+        registry.balloonRuneSprites.push_back({shape, Art(sheet + "overlay")});
     }
 }
 

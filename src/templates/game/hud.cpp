@@ -17,6 +17,8 @@
 namespace rune {
 namespace {
 
+constexpr int HUD_CANVAS_ORDER = 10;
+
 Template Character(const std::string& layer, int order) {
     return [=](Object& object) { AddSprite(object, "", layer, order); };
 }
@@ -137,11 +139,25 @@ Template Picture(const std::string& sprite, int order) {
     return [=](Object& object) { AddSprite(object, sprite, "HUD", order); };
 }
 
-Text& AddRuleLabel(Object& canvas, float y) {
-    Text& label = AddLabel(canvas, "", {10, y}, 17);
+/// The tally of a level's rule, on a pill under the coins'. The game shows it when the level has a
+/// rule to count.
+Text& AddRuleLabel(Object& canvas, std::string_view icon, float iconScale, Color tint) {
+    // From the screen's top left corner, like the coins.
+    constexpr float ROW = -56, LETTERS = 44, PILL_LEFT = 26, PILL_RIGHT = 118, ICON = 24;
+    constexpr Vec2 TEXT_SIZE{PILL_RIGHT - LETTERS, 22};
+    Text& label = AddLabel(canvas, "", {LETTERS + TEXT_SIZE.x / 2, ROW}, 15);
     label.align = Align::Left;
-    label.GetObject().anchor = {0, 1};
-    label.GetObject().SetActive(false);
+    Object& object = label.GetObject();
+    object.anchor = {0, 1};
+    object.size = TEXT_SIZE;
+
+    // A canvas draws in the order of its tree, which would put these over the letters.
+    Object& backing = object.AddChild("backing", {-object.localPosition.x, 0});
+    backing.Add<SortingGroup>().SetLayer("HUD", HUD_CANVAS_ORDER - 1);
+    AddImage(backing, "hud/pill", {(PILL_LEFT + PILL_RIGHT) / 2, 0},
+             {PILL_RIGHT - PILL_LEFT, TEXT_SIZE.y});
+    AddIcon(backing, icon, {ICON, 1}, iconScale).Get<SpriteRenderer>()->color = tint;
+    object.SetActive(false);
     return label;
 }
 
@@ -170,12 +186,12 @@ void AddHud(Object& root, GameController& game) {
     root.AddChild(GoBanner, {0, 50});
 
     Object& canvas = root.AddChild("hud");
-    canvas.Add<Canvas>().SetLayer("HUD", 10);
+    canvas.Add<Canvas>().SetLayer("HUD", HUD_CANVAS_ORDER);
     canvas.AddChild(ComboDisplay);
     canvas.AddChild(TimeDisplay);
     if (Level::instance->HasStars()) AddObjective(root, canvas, game);
-    game.comboCountText = AddRuleLabel(canvas, -56);
-    game.spellsLeftText = AddRuleLabel(canvas, -56);
+    game.comboCountText = AddRuleLabel(canvas, "hud/combo", 0.3f, GOLD);
+    game.spellsLeftText = AddRuleLabel(canvas, "icon/wizard_hat", 0.9f, WHITE);
 }
 
 void BottomPanel(Object& object) {

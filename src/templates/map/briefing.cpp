@@ -20,7 +20,6 @@ void AddSpeaker(Object& document, MissionPopUpController& mission) {
     constexpr Vec2 SPEECH{52, 124}, SPEECH_SIZE{150, 104};
     Object& speech = AddImage(document, "ui/card", SPEECH, SPEECH_SIZE).GetObject();
     mission.kingText = AddCaption(speech, "", {2, 2}, 13, {128, 84});
-    mission.kingText->font = Font::Body;
     // The tail tucks under the portrait's ring, toward the king's mouth.
     AddPart(speech, "briefing/tail", {-SPEECH_SIZE.x / 2, -10});
     mission.kingImage = AddPart(document, "", {-76, 124});

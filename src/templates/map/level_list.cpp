@@ -58,7 +58,6 @@ void AddDetails(Object& panel, MapScreen& screen) {
     for (int i = 1; i <= 4; ++i) {
         const Vec2 place{-50, 26 - 15 * i};
         screen.texts[i] = AddCaption(card, "", place, 11, {146, 16});
-        screen.texts[i]->font = Font::Body;
         screen.texts[i]->align = Align::Left;
     }
     screen.texts[5] = AddCaption(card, "", {76, -12}, 16, {100, 50});

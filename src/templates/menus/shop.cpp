@@ -21,7 +21,8 @@ constexpr const char* THEME_NAMES[]{"Classic",   "Drumlock", "Jousting",
                                     "Beanstalk", "Magma",    "Surprise me!"};
 
 constexpr Color STAGE_BLUE = Color::Hex(0x7f8bd0);
-constexpr Color SILHOUETTE = Color::Hex(0x22102e);
+/// An item not yet bought, wherever it shows: as dim as a theme under its veil.
+constexpr Color LOCKED = Color::Hex(0x66577d);
 constexpr Color CURTAIN = Color::Hex(0x6b55b5);
 /// In a page's panel.
 constexpr Vec2 BESIDE_NAME{-98, 124};
@@ -91,6 +92,7 @@ void AddActionButton(Object& panel, ShopPage& page, std::string_view inUse) {
 PageParts AddPage(Object& sheet, ShopPage& page, std::string_view heading, std::string_view seller,
                   std::string_view inUse = "Selected") {
     Object& panel = AddPanel(sheet, {0, 46}, {288, 348}, heading);
+    page.lockedColor = LOCKED;
     page.coinsText = AddMenuBar(sheet);
     page.nameText = AddCaption(panel, "", {0, BESIDE_NAME.y}, 22, {160, 28});
 
@@ -204,9 +206,12 @@ void WizardsPage(Object& sheet) {
     AddIcon(parts.picture, "stall/dais", {0, -54});
     page.bodyImage = AddPicture(parts.picture, {0, -53}, 1.6f);
     Bob(*page.bodyImage, {0, 2}, 1.6f);
-    page.faceImage = AddPicture(parts.panel, BESIDE_NAME - Vec2(0, 10), 0.6f);
-    page.unknownFaceSprite = Art("wizard_shop/random/face");
-    page.silhouetteColor = SILHOUETTE;
+    // Faces and the lock alike fill the same room beside the name.
+    page.faceImage = AddPicture(parts.panel, BESIDE_NAME, 1);
+    page.faceImage->fit = SpriteRenderer::Fit::Contain;
+    page.faceImage->GetObject().size = {32, 36};
+    // Not the random costume's gift, which would offer every locked costume as a surprise.
+    page.unknownFaceSprite = Art("icon/lock");
     AddLock(page);
     AddToy(parts, page, {0, 0}, 0.9f);
 
@@ -245,7 +250,7 @@ void SpellsPage(Object& sheet) {
     Object& curtain = page.shownWhenLocked->AddChild("curtain");
     AddRays(curtain, CURTAIN);
     page.silhouetteImage = AddPicture(curtain, {0, 0}, 2.4f);
-    page.silhouetteImage->color = SILHOUETTE;
+    page.silhouetteImage->color = LOCKED;
     AddLock(page);
 
     Object& bottle = parts.hand.AddChild("bottle", {0, 28});
