@@ -12,6 +12,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/input/keyboard.h"
 #include "platform/storage/store.h"
+#include "platform/window/picture_fit.h"
 #include "state.h"
 
 namespace rune::drive {
@@ -108,9 +109,10 @@ void PressEscape(Driver& driver, Words) {
     driver.Wait(1);
 }
 
-void PrintPixel(Driver&, Words words) {
+void PrintPixel(Driver& driver, Words words) {
     const Vec2 share = Camera::WorldToViewport(WhereIs(words[0]));
-    const Vec2 pixel = Vec2(share.x, 1 - share.y) * Screen::Size();
+    const Rect picture = Letterbox(driver.WindowSize(), Screen::Size());
+    const Vec2 pixel = picture.min + Vec2(share.x, 1 - share.y) * picture.Size();
     fmt::print("{:.0f} {:.0f}\n", pixel.x, pixel.y);
 }
 

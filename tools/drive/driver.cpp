@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <glm/common.hpp>
+
 #include "frontend/transition.h"
 #include "game/core/object_helper.h"
 #include "level/level.h"
@@ -12,6 +14,7 @@
 #include "platform/input/pointer.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/window/picture_fit.h"
 
 namespace rune::drive {
 
@@ -28,10 +31,15 @@ Driver::TemporaryFolder::~TemporaryFolder() {
 Driver::Driver(Options given) : random(~given.seed), options(std::move(given)) {
     if (options.dataDir.empty()) options.dataDir = folder.emplace().path;
     if (options.size) {
-        Screen::width = static_cast<int>(options.size->x);
-        Screen::height = static_cast<int>(options.size->y);
+        const Vec2 picture = PictureFor(glm::round(*options.size), WIDEST_PICTURE);
+        Screen::width = static_cast<int>(picture.x);
+        Screen::height = static_cast<int>(picture.y);
     }
     Restart();
+}
+
+Vec2 Driver::WindowSize() const {
+    return options.size ? glm::round(*options.size) : Screen::Size();
 }
 
 void Driver::Wait(int frames) {
@@ -73,7 +81,7 @@ void Driver::Stroke(std::span<const Vec2> points) {
 }
 
 void Driver::Shoot(const std::string& path) {
-    if (!window) window.emplace(Window::Options{.size = Screen::Size(), .offscreen = true});
+    if (!window) window.emplace(GameWindow({.size = WindowSize(), .offscreen = true}));
     window->SaveScreenshot(path);
 }
 

@@ -33,7 +33,10 @@ public:
     /// A point a frame.
     void Stroke(std::span<const Vec2> points);
 
+    /// Frame and all.
     void Shoot(const std::string& path);
+    /// In pixels; the picture, `Screen`, may be narrower.
+    Vec2 WindowSize() const;
     /// Null until the first shot.
     const Painter* GetPainter() const { return window ? &window->GetPainter() : nullptr; }
 
