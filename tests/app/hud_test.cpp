@@ -1,9 +1,15 @@
 #include <climits>
 
+#include <fmt/core.h>
+#include <glm/common.hpp>
+
 #include "frontend/popups/pop_up_controller.h"
+#include "frontend/transition.h"
 #include "game/core/game_camera.h"
 #include "game/core/text_component.h"
 #include "game/objects/balloon.h"
+#include "game/spells/spell_book.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/stack.h"
 #include "support/game_test.h"
 
@@ -42,6 +48,35 @@ TEST_F(HudTest, TheScoreAndThePauseButtonAreDrawnOverPlay) {
     ASSERT_GE(lastOfPlay, 0);
     ASSERT_LT(firstOfHud, INT_MAX);
     EXPECT_LT(lastOfPlay, firstOfHud);
+}
+
+/// What the castle wall's indicators cover, together, and how many there are.
+void AddWallIndicators(const Object& object, Rect& row, int& count) {
+    if (object.name == "wall_indicator" && !object.IsDoomed()) {
+        const Rect drawn = object.GetInChildren<SpriteRenderer>()->Bounds();
+        row = {glm::min(row.min, drawn.min), glm::max(row.max, drawn.max)};
+        ++count;
+    }
+    for (const Object* child : object.Children()) AddWallIndicators(*child, row, count);
+}
+
+TEST_F(HudTest, TheCastleWallRowStaysCentredAndClearOfTheBookAsItShrinks) {
+    StartEmptyLevel("hold_the_wall");
+    const Rect book = GameController::GetSpellBook()->GetObject().Get<SpriteRenderer>()->Bounds();
+    const int full = GameController::castleWall;
+    ASSERT_GT(full, 1);
+    for (const int wall : {full, full - 1}) {
+        if (wall < full) {
+            Spawn(ELEMENT::REGULAR, {Rune::Z}, {-60, -190});
+            Run({fmt::format("until castleWall == {} 300", wall)});
+        }
+        Rect row{Vec2(1e9f), Vec2(-1e9f)};
+        int count = 0;
+        AddWallIndicators(*Transition::GetGameRoot(), row, count);
+        ASSERT_EQ(count, wall);
+        EXPECT_NEAR(row.Center().x, 0, 1) << wall << " left";
+        EXPECT_LT(row.max.x, book.min.x) << wall << " left";
+    }
 }
 
 }  // namespace
