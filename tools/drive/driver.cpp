@@ -42,6 +42,12 @@ Vec2 Driver::WindowSize() const {
     return options.size ? glm::round(*options.size) : Screen::Size();
 }
 
+void Driver::ResizeWindow(Vec2 size) {
+    options.size = size;
+    // An offscreen window cannot grow: the next shot opens another.
+    window.reset();
+}
+
 void Driver::Wait(int frames) {
     for (int i = 0; i < frames; ++i) game->Frame();
 }
@@ -81,7 +87,13 @@ void Driver::Stroke(std::span<const Vec2> points) {
 }
 
 void Driver::Shoot(const std::string& path) {
-    if (!window) window.emplace(GameWindow({.size = WindowSize(), .offscreen = true}));
+    if (!window) {
+        // The picture keeps the size that the game started with, as a resized window's does.
+        const glm::ivec2 picture(Screen::Size());
+        window.emplace(GameWindow({.size = WindowSize(), .offscreen = true}));
+        Screen::width = picture.x;
+        Screen::height = picture.y;
+    }
     window->SaveScreenshot(path);
 }
 
