@@ -51,9 +51,10 @@ Vec2 DefaultSize(bool fullscreen) {
     SDL_Rect desktop{0, 0, 1280, 960};
     (fullscreen ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(0, &desktop);
     const Vec2 room(desktop.w, desktop.h);
+    // Full screen, the picture takes as much of the screen as its shape allows.
     if (fullscreen) return room;
     // A whole number of tenths keeps the shape exact.
-    const float tenths = std::floor(room.y * (fullscreen ? 1 : SHARE_OF_DESKTOP) / PORTRAIT.y * 10);
+    const float tenths = std::floor(room.y * SHARE_OF_DESKTOP / PORTRAIT.y * 10);
     return PORTRAIT * std::max(tenths, 5.f) / 10.f;
 }
 

@@ -21,7 +21,8 @@ class Window {
 public:
     struct Options {
         std::string title;
-        /// Without one, the largest portrait window that suits the desktop.
+        /// Without one, the largest portrait window that suits the desktop, or all of it full
+        /// screen.
         std::optional<Vec2> size;
         bool fullscreen = false;
         /// The widest picture (width over height) that a window shows; 0 for any. A wider window
