@@ -7,9 +7,16 @@
 #include "platform/core/random.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
+#include "templates/kit.h"
 #include "templates/scenes.h"
 
 namespace rune {
+
+Window::Options GameWindow(Window::Options options) {
+    options.widest = WIDEST_PICTURE;
+    options.frame = INK;
+    return options;
+}
 
 Game::Game(const std::string& dataDir, std::uint64_t seed) : services(dataDir) {
     Random::Seed(seed);

@@ -4,8 +4,15 @@
 #include <string>
 
 #include "app/services.h"
+#include "platform/window/window.h"
 
 namespace rune {
+
+/// The widest picture that the art covers, a tablet's: a wider window shows it framed.
+inline constexpr float WIDEST_PICTURE = 3.f / 4;
+
+/// The options given, with the shape and the frame that every window of the game has.
+Window::Options GameWindow(Window::Options options);
 
 /// The whole game without its window: what rune-tapper and rune-drive both run. One at a time.
 class Game {

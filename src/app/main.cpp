@@ -26,7 +26,8 @@ void WaitWhileMinimized(Game& game, Window& window, AudioDevice& audio) {
 }
 
 void Play(const Options& options) {
-    Window window({.title = "Rune Tapper", .size = options.size, .fullscreen = options.fullscreen});
+    Window window(GameWindow(
+        {.title = "Rune Tapper", .size = options.size, .fullscreen = options.fullscreen}));
     window.SetIcon("title/app_icon");
     AudioDevice audio;
     Game game(options.dataDir.empty() ? PlayerFolder() : options.dataDir,

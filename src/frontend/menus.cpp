@@ -7,9 +7,30 @@
 #include "frontend/transition.h"
 #include "game/core/game_controller.h"
 #include "level/run_state.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/stack.h"
 #include "platform/input/keyboard.h"
+#include "platform/ui/button.h"
 
 namespace rune {
+namespace {
+
+/// The frontmost back or close button that a finger could press just now, or null.
+Button* WayBack() {
+    static std::vector<StackEntry> stack;
+    CollectStack(stack);
+    for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
+        auto* button = dynamic_cast<Button*>(entry->component);
+        if (!button || !button->interactable) continue;
+        const std::string& name = button->GetObject().name;
+        if ((name == "back" || name == "close") && Camera::View().Contains(button->Position()) &&
+            HitArea::At(button->Position()) == button)
+            return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void Menus::PlaceInGamePauseButton() {
     PopUpController::instance->PlaceInGamePauseButton();
@@ -55,6 +76,7 @@ void Menus::EndFairyHighlight() {
 }
 
 void Menus::OnFrame() {
+    if (Keyboard::thisFrame.back && GoBack()) return;
     pauseWanted |= Keyboard::thisFrame.back || Keyboard::thisFrame.focusLost;
     // Asked for during a wipe, it waits: the player may have left just as a game was starting.
     if (!pauseWanted || Transition::IsWiping()) return;
@@ -63,6 +85,26 @@ void Menus::OnFrame() {
     if (RunState::gamePaused) return;
     PopUpController& popUps = *PopUpController::instance;
     if (popUps.inGamePauseObject->IsActive() && popUps.menuStack.empty()) popUps.ShowPausePopUp();
+}
+
+}  // namespace rune
+
+namespace rune {
+
+bool Menus::GoBack() {
+    if (Transition::IsWiping()) return false;
+    if (Button* button = WayBack()) {
+        button->onClick();
+        return true;
+    }
+    // The title's menu has no way back of its own: the title starts again, waiting for a tap.
+    const PopUpController& popUps = *PopUpController::instance;
+    if (!Transition::GetGameRoot() && !popUps.menuStack.empty() &&
+        popUps.menuStack.back() == POPUP::MODE_SELECT) {
+        Transition::instance->SpawnTitle();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace rune

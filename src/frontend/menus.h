@@ -6,6 +6,7 @@
 namespace rune {
 
 /// Answers a game's calls on the front end, and pauses it on Escape or when the window loses focus.
+/// Elsewhere Escape does what the open menu's back or close button does.
 class Menus : public Component, public FrontEnd {
 public:
     void PlaceInGamePauseButton() override;
@@ -24,6 +25,9 @@ public:
     void OnFrame() override;
 
 private:
+    /// False when there is no way back from here.
+    static bool GoBack();
+
     bool pauseWanted = false;
 };
 

@@ -125,3 +125,15 @@ void Title::CheckIfShouldRate() {
 }
 
 }  // namespace rune
+
+namespace rune {
+
+void TitleWizard::OnFrame() {
+    const WIZARD chosen = SaveData::GetSelectedWizard();
+    if (shown == chosen) return;
+    shown = chosen;
+    for (Object* part : GetObject().Children()) part->Destroy();
+    GetObject().AddChild(dress);
+}
+
+}  // namespace rune

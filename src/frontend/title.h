@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/animation/animator.h"
+#include "player/choices.h"
 
 namespace rune {
 
@@ -46,6 +49,20 @@ private:
 
     bool ready = false;
     bool started = false;
+};
+
+/// The title's wizard, in the costume that the player has chosen, and in the next one as soon as
+/// the shop's choice changes.
+class TitleWizard : public Component {
+public:
+    /// Makes the figure, a child of the object.
+    Template dress;
+
+    void OnStarted() override { OnFrame(); }
+    void OnFrame() override;
+
+private:
+    std::optional<WIZARD> shown;
 };
 
 }  // namespace rune

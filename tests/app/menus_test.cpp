@@ -228,8 +228,9 @@ TEST_F(MenusTest, FeedbackIsOfferedOnlyWithMailAndHoldsTheGame) {
     LevelFeedback::settings.server.host = "localhost";
     LevelFeedback::settings.to = "makers@example.org";
     StartEmptyLevel();
-    Run({"tap feedback", "wait 30", "expect timeScale == 0", "escape", "wait 2", "tap close",
-         "expect timeScale == 1", "expect popup == NONE"});
+    // Escape closes the form as its close button does, and brings no pause up behind it.
+    Run({"tap feedback", "wait 30", "expect timeScale == 0", "expect buttons has close", "escape",
+         "wait 2", "expect buttons lacks close", "expect timeScale == 1", "expect popup == NONE"});
 }
 
 TEST_F(MenusTest, OnlyTheMakersGetTheKnobsWhichHoldTheGameAndAreKept) {

@@ -12,6 +12,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/input/keyboard.h"
 #include "platform/storage/store.h"
+#include "platform/window/picture_fit.h"
 #include "state.h"
 
 namespace rune::drive {
@@ -108,9 +109,19 @@ void PressEscape(Driver& driver, Words) {
     driver.Wait(1);
 }
 
-void PrintPixel(Driver&, Words words) {
+void Resize(Driver& driver, Words words) {
+    const std::string_view word = words[0];
+    const std::size_t by = word.find('x');
+    if (by == std::string_view::npos) throw std::runtime_error("a size is WIDTHxHEIGHT");
+    const Vec2 size(Parse<int>(word.substr(0, by)), Parse<int>(word.substr(by + 1)));
+    if (size.x < 1 || size.y < 1) throw std::runtime_error("a size is WIDTHxHEIGHT");
+    driver.ResizeWindow(size);
+}
+
+void PrintPixel(Driver& driver, Words words) {
     const Vec2 share = Camera::WorldToViewport(WhereIs(words[0]));
-    const Vec2 pixel = Vec2(share.x, 1 - share.y) * Screen::Size();
+    const Rect picture = Letterbox(driver.WindowSize(), Screen::Size());
+    const Vec2 pixel = picture.min + Vec2(share.x, 1 - share.y) * picture.Size();
     fmt::print("{:.0f} {:.0f}\n", pixel.x, pixel.y);
 }
 
@@ -130,6 +141,7 @@ const Command COMMANDS[]{
     {"until", 4, 4, [](Driver& driver, Words words) { Await(driver, words, Parse<int>(words[3])); }},
     {"tap", 1, 1, Tap},
     {"where", 1, 1, PrintPixel},
+    {"resize", 1, 1, Resize},
     {"type", 1, ANY, Type},
     {"escape", 0, 0, PressEscape},
     {"stroke", 1, ANY, StrokePoints},

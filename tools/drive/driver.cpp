@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <glm/common.hpp>
+
 #include "frontend/transition.h"
 #include "game/core/object_helper.h"
 #include "level/level.h"
@@ -12,6 +14,7 @@
 #include "platform/input/pointer.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/window/picture_fit.h"
 
 namespace rune::drive {
 
@@ -28,10 +31,21 @@ Driver::TemporaryFolder::~TemporaryFolder() {
 Driver::Driver(Options given) : random(~given.seed), options(std::move(given)) {
     if (options.dataDir.empty()) options.dataDir = folder.emplace().path;
     if (options.size) {
-        Screen::width = static_cast<int>(options.size->x);
-        Screen::height = static_cast<int>(options.size->y);
+        const Vec2 picture = PictureFor(glm::round(*options.size), WIDEST_PICTURE);
+        Screen::width = static_cast<int>(picture.x);
+        Screen::height = static_cast<int>(picture.y);
     }
     Restart();
+}
+
+Vec2 Driver::WindowSize() const {
+    return options.size ? glm::round(*options.size) : Screen::Size();
+}
+
+void Driver::ResizeWindow(Vec2 size) {
+    options.size = size;
+    // An offscreen window cannot grow: the next shot opens another.
+    window.reset();
 }
 
 void Driver::Wait(int frames) {
@@ -73,7 +87,13 @@ void Driver::Stroke(std::span<const Vec2> points) {
 }
 
 void Driver::Shoot(const std::string& path) {
-    if (!window) window.emplace(Window::Options{.size = Screen::Size(), .offscreen = true});
+    if (!window) {
+        // The picture keeps the size that the game started with, as a resized window's does.
+        const glm::ivec2 picture(Screen::Size());
+        window.emplace(GameWindow({.size = WindowSize(), .offscreen = true}));
+        Screen::width = picture.x;
+        Screen::height = picture.y;
+    }
     window->SaveScreenshot(path);
 }
 

@@ -33,7 +33,12 @@ public:
     /// A point a frame.
     void Stroke(std::span<const Vec2> points);
 
+    /// Frame and all.
     void Shoot(const std::string& path);
+    /// In pixels; the picture, `Screen`, may be narrower.
+    Vec2 WindowSize() const;
+    /// The picture keeps the size that the first one gave it.
+    void ResizeWindow(Vec2 size);
     /// Null until the first shot.
     const Painter* GetPainter() const { return window ? &window->GetPainter() : nullptr; }
 

@@ -1,5 +1,7 @@
 #include "state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -11,6 +13,7 @@
 #include "game/hud/tutorial_controller.h"
 #include "game/wizard/wizard.h"
 #include "platform/core/time.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/painter.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/store.h"
@@ -41,6 +44,14 @@ Names ButtonNames() {
     Names names;
     for (const Button* button : ReachableButtons()) names.push_back(button->GetObject().name);
     return names;
+}
+
+/// How far from the middle of the view, in world units, the farthest button to either side lies.
+float ButtonsAside() {
+    float farthest = 0;
+    for (const Button* button : ReachableButtons())
+        farthest = std::max(farthest, std::abs(button->Position().x - Camera::View().Center().x));
+    return farthest;
 }
 
 int CountActive(const std::vector<Object*>& objects, std::string_view name) {
@@ -90,6 +101,7 @@ const Probe PROBES[]{
     {"drawCalls", [](auto& driver) { return Number(driver.GetPainter() ? driver.GetPainter()->DrawCalls() : 0); }},
     {"atlases", [](auto& driver) { return Value(driver.GetPainter() ? driver.GetPainter()->LoadedAtlases() : Names()); }},
     {"buttons", [](auto&) { return Value(ButtonNames()); }},
+    {"buttonsAside", [](auto&) { return Number(ButtonsAside()); }},
 };
 // clang-format on
 

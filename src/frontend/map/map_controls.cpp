@@ -17,9 +17,9 @@ constexpr float UNITS_PER_NOTCH = 48;
 
 }  // namespace
 
-void PanCamera::Open(Rect map, Vec2 target) {
-    bounds = map;
-    SetPosition(Confine({map.Center().x, map.min.y}));
+void PanCamera::Open(Rect roam, Vec2 target) {
+    bounds = roam;
+    SetPosition(Confine({roam.Center().x, roam.min.y}));
     opening = Tween::Move(*this, Confine(target), OPENING_SECONDS);
 }
 

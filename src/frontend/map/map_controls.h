@@ -11,8 +11,9 @@ public:
     static inline Handle<PanCamera> instance;
     static inline bool camEnabled = true;
 
-    /// Starts at the foot of the map and flies to `target`.
-    void Open(Rect map, Vec2 target);
+    /// Starts at the foot of `roam` and flies to `target`. From then on the view stays inside
+    /// `roam`, or, along a side where it is larger, centred on it.
+    void Open(Rect roam, Vec2 target);
     /// Gives way to the opening flight, and to the player's finger.
     void Follow(Vec2 target);
 

@@ -1,5 +1,7 @@
 #include "frontend/map/map_loader.h"
 
+#include <algorithm>
+
 #include "frontend/arcade.h"
 #include "frontend/map/horse_cart_controller.h"
 #include "frontend/map/map_controls.h"
@@ -20,6 +22,8 @@ namespace rune {
 namespace {
 
 constexpr Color LOCKED{1, 1, 1, 0.25f};
+/// Sea kept in view beside the outermost checkpoints.
+constexpr float SHORE = 4;
 constexpr float LOCKED_NUMBER_OPACITY = 0.6f;
 
 }  // namespace
@@ -77,10 +81,19 @@ void MapLoader::OnStarted() {
     // The title tried the file already; it can only have changed since.
     if (!TryToLoad("map", [this] { LoadMap(); })) return Transition::instance->WipeToScene("title");
 
+    // Up and down the camera roams the land; across, it keeps every checkpoint whole in view
+    // where the screen is wide enough for all of them, and a cut one nowhere.
     const Vec2 farCorner{(loadedLevel.Columns() - 1) * TILEW, (loadedLevel.Rows() - 1) * TILEH};
+    Rect roam{{0, 0}, farCorner};
+    roam.min.x = roam.max.x = checkpoints.front()->GetTileCenter().x;
+    for (const Handle<MapTile>& checkpoint : checkpoints) {
+        const Rect drawn = checkpoint->checkpointSprite->Bounds();
+        roam.min.x = std::min(roam.min.x, drawn.min.x - SHORE);
+        roam.max.x = std::max(roam.max.x, drawn.max.x + SHORE);
+    }
     const auto last = static_cast<std::size_t>(SaveData::GetIndexOfLastPlayedLevel());
     PanCamera::instance->Open(
-        {{0, 0}, farCorner}, checkpoints.at(last < checkpoints.size() ? last : 0)->GetTileCenter());
+        roam, checkpoints.at(last < checkpoints.size() ? last : 0)->GetTileCenter());
 }
 
 PellmarEditor::Level MapLoader::ReadMap() {

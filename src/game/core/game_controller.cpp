@@ -30,8 +30,6 @@ constexpr int END_OF_RUN_FRAMES = 120;
 constexpr int FIRE_LINE_PERIOD = 12;
 constexpr float WIZARD_RADIUS = 30;
 constexpr float CATCHER_Y = -55, CATCHER_START_BELOW_VIEW = 30;
-constexpr float WALL_INDICATOR_MARGIN = 16;
-constexpr float WALL_INDICATOR_SPACING = 28;
 constexpr Vec2 FLOOR_COLLIDER_POSITION{0, -235};
 
 constexpr std::array CENSUS{ELEMENT::REGULAR,

@@ -26,6 +26,9 @@ public:
     /// Frames for which a combo stays open.
     static constexpr int COMBO_CHAIN_TIME = 180;
     static constexpr float SPAWN_POS_Y = 380;
+    /// The castle wall's indicators stand in a row from the bottom right corner, so far in.
+    static constexpr float WALL_INDICATOR_MARGIN = 16;
+    static constexpr float WALL_INDICATOR_SPACING = 28;
 
     static inline Handle<GameController> instance;
     static inline Handle<Level> currentLevelDefinition;

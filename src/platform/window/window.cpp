@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <glm/common.hpp>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,6 +13,7 @@
 #include "platform/graphics/sprite_library.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/pointer.h"
+#include "platform/window/picture_fit.h"
 
 namespace rune {
 namespace {
@@ -48,9 +51,10 @@ Vec2 DefaultSize(bool fullscreen) {
     SDL_Rect desktop{0, 0, 1280, 960};
     (fullscreen ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(0, &desktop);
     const Vec2 room(desktop.w, desktop.h);
-    if (fullscreen && room.y > room.x) return room;
+    // Full screen, the picture takes as much of the screen as its shape allows.
+    if (fullscreen) return room;
     // A whole number of tenths keeps the shape exact.
-    const float tenths = std::floor(room.y * (fullscreen ? 1 : SHARE_OF_DESKTOP) / PORTRAIT.y * 10);
+    const float tenths = std::floor(room.y * SHARE_OF_DESKTOP / PORTRAIT.y * 10);
     return PORTRAIT * std::max(tenths, 5.f) / 10.f;
 }
 
@@ -69,16 +73,18 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
 
 }  // namespace
 
-Window::Window(const Options& options) {
+Window::Window(const Options& options) : frame(options.frame) {
     StartVideo(options.offscreen);
-    const Vec2 size = options.size ? *options.size : DefaultSize(options.fullscreen);
-    Screen::width = static_cast<int>(std::lround(size.x));
-    Screen::height = static_cast<int>(std::lround(size.y));
+    const glm::ivec2 size(
+        glm::round(options.size ? *options.size : DefaultSize(options.fullscreen)));
+    const Vec2 picture = PictureFor(size, options.widest);
+    Screen::width = static_cast<int>(picture.x);
+    Screen::height = static_cast<int>(picture.y);
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              Screen::width, Screen::height, flags);
+                              size.x, size.y, flags);
     if (!window) Fail("cannot open a window");
     renderer = CreateRenderer(window, !options.offscreen);
     painter = std::make_unique<Painter>(renderer);
@@ -159,11 +165,6 @@ void Window::HandleWindowEvent(int kind) {
     if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) minimized = false;
 }
 
-Rect Window::Letterbox(Vec2 outer) {
-    const Vec2 room = outer / Screen::Size();
-    return Rect::Around(outer / 2.f, Screen::Size() * std::min(room.x, room.y));
-}
-
 Vec2 Window::WindowSize() const {
     glm::ivec2 size;
     SDL_GetWindowSize(window, &size.x, &size.y);
@@ -171,20 +172,20 @@ Vec2 Window::WindowSize() const {
 }
 
 Vec2 Window::ToViewport(Vec2 windowPoint) const {
-    const Rect picture = Letterbox(WindowSize());
-    const Vec2 share = (windowPoint - picture.min) / picture.Size();
-    return {share.x, 1 - share.y};
+    return WindowToViewport(windowPoint, WindowSize(), Screen::Size());
 }
 
 void Window::Draw() {
     glm::ivec2 output;
     SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
-    const Rect picture = Letterbox(output);
+    const Rect picture = Letterbox(output, Screen::Size());
     const glm::ivec2 corner(picture.min + 0.5f);
     const glm::ivec2 size(picture.Size() + 0.5f);
     const SDL_Rect viewport{corner.x, corner.y, size.x, size.y};
 
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    // Clearing ignores the viewport, and drawing stays inside it.
+    const auto channel = [](float share) { return static_cast<Uint8>(std::lround(share * 255)); };
+    SDL_SetRenderDrawColor(renderer, channel(frame.r), channel(frame.g), channel(frame.b), 255);
     SDL_RenderClear(renderer);
     SDL_RenderSetViewport(renderer, &viewport);
     painter->DrawScene(size);
@@ -197,10 +198,11 @@ void Window::Present() {
 
 void Window::SaveScreenshot(const std::string& path) {
     Draw();
-    SDL_Rect picture;
-    SDL_RenderGetViewport(renderer, &picture);
+    SDL_RenderSetViewport(renderer, nullptr);
+    glm::ivec2 output;
+    SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
     const Surface shot(
-        SDL_CreateRGBSurfaceWithFormat(0, picture.w, picture.h, 24, SDL_PIXELFORMAT_RGB24),
+        SDL_CreateRGBSurfaceWithFormat(0, output.x, output.y, 24, SDL_PIXELFORMAT_RGB24),
         SDL_FreeSurface);
     if (!shot ||
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) !=

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/color.h"
 #include "platform/core/math.h"
 
 struct SDL_Renderer;
@@ -15,13 +16,20 @@ namespace rune {
 class Painter;
 
 /// Where the scene is drawn and where input comes from. Opening one sets the Screen's size.
+/// Resizing it later keeps that picture, as large as the window allows, framed.
 class Window {
 public:
     struct Options {
         std::string title;
-        /// Without one, the largest portrait window that suits the desktop.
+        /// Without one, the largest portrait window that suits the desktop, or all of it full
+        /// screen.
         std::optional<Vec2> size;
         bool fullscreen = false;
+        /// The widest picture (width over height) that a window shows; 0 for any. A wider window
+        /// shows the picture in its middle.
+        float widest = 0;
+        /// Fills the window around the picture.
+        Color frame = BLACK;
         /// Draws into memory, and needs no display.
         bool offscreen = false;
     };
@@ -39,14 +47,12 @@ public:
     bool IsMinimized() const { return minimized; }
 
     void Present();
-    /// Draws the scene into a PNG file.
+    /// Draws the whole window, frame and all, into a PNG file.
     void SaveScreenshot(const std::string& path);
     const Painter& GetPainter() const { return *painter; }
 
 private:
     void Draw();
-    /// The largest rectangle of the Screen's shape in the middle of `outer`.
-    static Rect Letterbox(Vec2 outer);
     Vec2 WindowSize() const;
     Vec2 ToViewport(Vec2 windowPoint) const;
     void Handle(const SDL_Event& event);
@@ -57,6 +63,7 @@ private:
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
     std::optional<long long> firstFinger;
+    Color frame;
     bool closeRequested = false;
     bool minimized = false;
 };

@@ -232,7 +232,7 @@ void RegisterHud(ObjectHelper& registry) {
     registry.UIStarOn = Picture("hud/star_on", 2);
     registry.UIStarOff = Picture("hud/star_off", 2);
 
-    registry.fontCharacterBigScorePrefab = Character("Dim", 1);  // Balloons pass in front of it.
+    registry.fontCharacterBigScorePrefab = Character("HUD", 1);  // Above play, like the coins.
     registry.fontCharacterClockScorePrefab = Character("Background", 100);
     registry.fontCharacterCoinScorePrefab = Character("HUD", 2);
     registry.fontCharacterComboPrefab = Character("HUD", 6);

@@ -16,6 +16,11 @@ void GameRoot(Object& root);
 void HorseAndCart(Object& object);
 /// The idle frames of a costume's head, with a blink now and then.
 AnimBase::Entries BlinkingHead(WIZARD costume);
+/// Where a costume's sprites are: "wizard/<costume>/".
+std::string CostumeSheet(WIZARD costume);
+/// The costume that the title and the map show: the chosen one, or the classic for a random one,
+/// which is only drawn when a game starts.
+WIZARD ShownCostume();
 
 /// Every theme, switched off.
 void AddThemes(Object& root, GameController& game);

@@ -23,12 +23,8 @@ GenericAnim* AddIdleOnlyHeadAnim(Object& head, WIZARD costume) {
     }
 }
 
-std::string SheetOf(WIZARD costume) {
-    return "wizard/" + Lowercase(NameOf(costume)) + "/";
-}
-
 WizardHead& AddHead(Object& body, WIZARD costume) {
-    const std::string sheet = SheetOf(costume);
+    const std::string sheet = CostumeSheet(costume);
     Object& head = AddPart(body, sheet + "head_idle", {0, 20}, "Wizard", 1);
     if (GenericAnim* idleOnly = AddIdleOnlyHeadAnim(head, costume)) {
         idleOnly->genericAnim = BlinkingHead(costume);
@@ -42,7 +38,7 @@ WizardHead& AddHead(Object& body, WIZARD costume) {
 }
 
 void Costume(Object& object, WIZARD costume) {
-    const std::string sheet = SheetOf(costume);
+    const std::string sheet = CostumeSheet(costume);
     object.name = "wizard";
     object.Add<AtlasHold>().atlases = {
         AddSprite(object, sheet + "idle", "Wizard").sprite->page->atlas};
@@ -80,10 +76,19 @@ Template Dust(const std::string& sprite, Vec2 velocity) {
 
 }  // namespace
 
+std::string CostumeSheet(WIZARD costume) {
+    return "wizard/" + Lowercase(NameOf(costume)) + "/";
+}
+
+WIZARD ShownCostume() {
+    const WIZARD chosen = SaveData::GetSelectedWizard();
+    return chosen == WIZARD::RANDOM ? WIZARD::CLASSIC : chosen;
+}
+
 AnimBase::Entries BlinkingHead(WIZARD costume) {
-    const AnimBase::Entries round = Frames(SheetOf(costume) + "head_idle", 6);
+    const AnimBase::Entries round = Frames(CostumeSheet(costume) + "head_idle", 6);
     AnimBase::Entries blink = round;
-    blink.front().sprite = Art(SheetOf(costume) + "head_blink");
+    blink.front().sprite = Art(CostumeSheet(costume) + "head_blink");
     return round + round + round + blink;
 }
 

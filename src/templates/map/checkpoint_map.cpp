@@ -9,6 +9,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/ui/canvas.h"
 #include "player/sound_manager.h"
+#include "templates/game/parts.h"
 #include "templates/map/campaign.h"
 #include "templates/menus/ui_kit.h"
 
@@ -41,7 +42,8 @@ void Wagon(Object& object) {
     wagon.horse = AddTraveller(object, "horse", "wagon/legs");
     wagon.cart = AddTraveller(object, "cart", "wagon/wheel");
     wagon.horse->elementToControl = wagon.cart;
-    wagon.cart->wizardSpriteRenderer = AddPart(*wagon.cart, "wagon/wizard", {0, 13});
+    const std::string figure = fmt::format("wagon/wizard_{}", Lowercase(NameOf(ShownCostume())));
+    wagon.cart->wizardSpriteRenderer = AddPart(*wagon.cart, figure, {0, 13});
     wagon.cart->wizardSpriteRenderer->GetObject().localScale = Vec2(0.55f);
     wagon.mapParticlesOffset = {0, -2};
 }

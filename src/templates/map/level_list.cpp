@@ -32,19 +32,21 @@ void NumberedButton(Object& object) {
         AddIcon(body, "icon/star_empty", {12 * (i - 1), -11}, 0.46f);
         level.stars[i] = AddIcon(body, "icon/star", {12 * (i - 1), -11}, 0.5f);
     }
-    level.frame = AddImage(object, "ui/frame", {0, 0}, {58, 64}).GetObject();
+    level.frame = AddImage(object, "ui/frame", {0, 0}, {56, 64}).GetObject();
 }
 
 void AddLevelButtons(Object& panel, MapScreen& screen) {
-    constexpr Vec2 SPACING{56, 61};
+    // Five whole columns in the window at rest, with a margin of MARGIN / 2 at either end.
+    constexpr Vec2 SPACING{52, 61};
+    constexpr float MARGIN = 4;
     Object& well = AddImage(panel, "ui/inset", {0, 82}, {268, 136});
     Object& window = well.AddChild("levels");
-    window.size = {262, 134};
+    window.size = {5 * SPACING.x + MARGIN, 134};
     window.Add<Mask>();
     auto& list = window.Add<ScrollList>();
     list.horizontal = true;
     list.content = window.AddChild("buttons");
-    list.content->size = SPACING * Vec2(PopulateMapLevels::GROUPS, 2) + Vec2(8, 0);
+    list.content->size = SPACING * Vec2(PopulateMapLevels::GROUPS, 2) + Vec2(MARGIN, 0);
 
     auto& populate = list.content->Add<PopulateMapLevels>();
     populate.mapScreen = screen;

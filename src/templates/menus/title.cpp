@@ -26,8 +26,11 @@ Object& AddLoopingPart(Object& parent, Vec2 position, AnimBase::Entries frames) 
 
 Object& AddWizard(Object& parent) {
     Object& wizard = parent.AddChild("host");
-    AddLoopingPart(wizard, {0, 0}, {{1, Frames("wizard/classic/idle").back().sprite}});
-    Bob(AddLoopingPart(wizard, {0, 20}, BlinkingHead(WIZARD::CLASSIC)), {0, 1.5f}, 1.4f);
+    wizard.Add<TitleWizard>().dress = [](Object& figure) {
+        const WIZARD costume = ShownCostume();
+        AddLoopingPart(figure, {0, 0}, {{1, Frames(CostumeSheet(costume) + "idle").back().sprite}});
+        Bob(AddLoopingPart(figure, {0, 20}, BlinkingHead(costume)), {0, 1.5f}, 1.4f);
+    };
     return wizard;
 }
 
@@ -83,7 +86,8 @@ void IntroScreen(Object& root) {
 
 void TitleScreen(Object& root) {
     root.name = "title";
-    root.Add<AtlasHold>().atlases = {"ui", "play"};
+    root.Add<AtlasHold>().atlases = {"ui", "play",
+                                     Art(CostumeSheet(ShownCostume()) + "idle")->page->atlas};
     auto& title = root.Add<Title>();
     root.AddChild(TitleScenery, {0, FLOOR_Y});
 

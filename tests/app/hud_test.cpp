@@ -1,0 +1,83 @@
+#include <climits>
+
+#include <fmt/core.h>
+#include <glm/common.hpp>
+
+#include "frontend/popups/pop_up_controller.h"
+#include "frontend/transition.h"
+#include "game/core/game_camera.h"
+#include "game/core/text_component.h"
+#include "game/objects/balloon.h"
+#include "game/spells/spell_book.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/graphics/stack.h"
+#include "support/game_test.h"
+
+namespace rune {
+namespace {
+
+using HudTest = GameTest;
+using Rune = BALLOON_SHAPE;
+
+bool IsWithin(const Object* object, const Object& ancestor) {
+    for (; object; object = object->Parent()) {
+        if (object == &ancestor) return true;
+    }
+    return false;
+}
+
+TEST_F(HudTest, TheScoreAndThePauseButtonAreDrawnOverPlay) {
+    StartEmptyLevel();
+    const Vec2 corner = GameCamera::worldCameraTopRight;
+    Spawn(ELEMENT::KING, {Rune::Z, Rune::V, Rune::S}, {0, corner.y - 40});
+    Spawn(ELEMENT::REGULAR, {Rune::Z}, {corner.x - 25, corner.y - 30});
+    Spawn(ELEMENT::EXPLODING_BARREL, {Rune::V}, {0, corner.y - 60});
+    driver.Wait(2);
+
+    const Object& score = GameController::instance->mainScoreText->GetObject();
+    const Object& pause = *PopUpController::instance->inGamePauseObject;
+    std::vector<StackEntry> stack;
+    CollectStack(stack);
+    int lastOfPlay = -1, firstOfHud = INT_MAX;
+    for (int i = 0; i < std::ssize(stack); ++i) {
+        const Object& object = stack[i].component->GetObject();
+        if (object.GetInParents<FallingObject>() || object.GetInParents<Balloon>()) lastOfPlay = i;
+        if (IsWithin(&object, score) || IsWithin(&object, pause))
+            firstOfHud = std::min(firstOfHud, i);
+    }
+    ASSERT_GE(lastOfPlay, 0);
+    ASSERT_LT(firstOfHud, INT_MAX);
+    EXPECT_LT(lastOfPlay, firstOfHud);
+}
+
+/// What the castle wall's indicators cover, together, and how many there are.
+void AddWallIndicators(const Object& object, Rect& row, int& count) {
+    if (object.name == "wall_indicator" && !object.IsDoomed()) {
+        const Rect drawn = object.GetInChildren<SpriteRenderer>()->Bounds();
+        row = {glm::min(row.min, drawn.min), glm::max(row.max, drawn.max)};
+        ++count;
+    }
+    for (const Object* child : object.Children()) AddWallIndicators(*child, row, count);
+}
+
+TEST_F(HudTest, TheCastleWallRowStaysCentredAndClearOfTheBookAsItShrinks) {
+    StartEmptyLevel("hold_the_wall");
+    const Rect book = GameController::GetSpellBook()->GetObject().Get<SpriteRenderer>()->Bounds();
+    const int full = GameController::castleWall;
+    ASSERT_GT(full, 1);
+    for (const int wall : {full, full - 1}) {
+        if (wall < full) {
+            Spawn(ELEMENT::REGULAR, {Rune::Z}, {-60, -190});
+            Run({fmt::format("until castleWall == {} 300", wall)});
+        }
+        Rect row{Vec2(1e9f), Vec2(-1e9f)};
+        int count = 0;
+        AddWallIndicators(*Transition::GetGameRoot(), row, count);
+        ASSERT_EQ(count, wall);
+        EXPECT_NEAR(row.Center().x, 0, 1) << wall << " left";
+        EXPECT_LT(row.max.x, book.min.x) << wall << " left";
+    }
+}
+
+}  // namespace
+}  // namespace rune
