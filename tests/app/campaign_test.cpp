@@ -7,7 +7,9 @@
 
 #include "frontend/map/horse_cart_controller.h"
 #include "frontend/map/map_loader.h"
+#include "frontend/map/mission_pop_up.h"
 #include "platform/core/resources.h"
+#include "platform/graphics/text.h"
 #include "platform/scene/scene.h"
 #include "player/lives_controller.h"
 #include "support/game_test.h"
@@ -105,6 +107,29 @@ TEST_F(CampaignTest, TheHorseLeadsTowardTheTargetAndEachTapJoltsThePair) {
     EXPECT_NE(wagon.jolt, Vec2(0));
     driver.Wait(100);
     ExpectParkedAt(2);
+}
+
+TEST_F(CampaignTest, TheBriefingShowsOnlyTheSetOfItsLayoutWithThatManyTexts) {
+    OpenMap();
+    SaveData::LEVEL_INFO& slot = SaveData::levels.at(MapTile::clickedCheckpointId);
+    const SaveData::LEVEL_INFO kept = slot;
+    slot.text1 = "first", slot.text2 = "second", slot.text3 = "third";
+    const std::vector<std::string> expected[]{
+        {"first"}, {"first", "second"}, {"first", "second", "third"}};
+    for (int layout = 0; layout < 3; ++layout) {
+        slot.layout = static_cast<SaveData::LAYOUT>(layout);
+        Run({"tap play", "wait 40"});
+        const MissionPopUpController& mission = *MissionPopUpController::instance;
+        for (int set = 0; set < 3; ++set)
+            EXPECT_EQ(mission.sets[set]->IsActiveSelf(), set == layout) << layout;
+        const std::span<const Handle<Text>> texts[]{mission.set1Texts, mission.set2Texts,
+                                                    mission.set3Texts};
+        std::vector<std::string> shown;
+        for (const Text* text : texts[layout]) shown.push_back(text->text);
+        EXPECT_EQ(shown, expected[layout]);
+        Run({"tap close", "wait 60"});
+    }
+    slot = kept;
 }
 
 TEST_F(CampaignTest, KeepsTheBestResultAndPaysEachRunOnce) {

@@ -1,11 +1,14 @@
+#include "game/core/object_helper.h"
 #include "game/effects/coin.h"
 #include "game/effects/effect_controller.h"
 #include "game/objects/balloon.h"
 #include "game/objects/cannon.h"
+#include "game/objects/magic_carpet_catcher.h"
 #include "game/objects/princess.h"
 #include "game/objects/projectile.h"
 #include "game/spells/spell_controller.h"
 #include "game/wizard/wizard.h"
+#include "game/wizard/wizard_anim.h"
 #include "game/wizard/wizard_balloons.h"
 #include "platform/graphics/stack.h"
 #include "platform/scene/scene.h"
@@ -250,6 +253,30 @@ TEST_F(Cast, AWizardOnACarpetDiesOfABombEvenAsItGoesOff) {
     GameController::currentCharacter->SetPosition(bomb->Position() + Vec2(0, 35));
     SpellController::spellExtraLifeActive = false;
     Run({"expect count:bomb == 1", "until dead == 1 5"});
+}
+
+TEST_F(Cast, TheWizardFliesInAboveTheFieldAndThenDrawsAtHisOwnOrders) {
+    StartEmptyLevel().magicCarpet = true;
+    // Body, head and carpet.
+    const auto orders = [] {
+        const Wizard& wizard = *GameController::currentCharacter;
+        return std::array{wizard.Get<SpriteRenderer>()->order,
+                          wizard.Get<WizardGenericAnim>()->head->Get<SpriteRenderer>()->order,
+                          wizard.magicCarpet->Get<SpriteRenderer>()->order};
+    };
+    const Wizard& walker = *GameController::currentCharacter;
+    const std::array own{walker.Get<SpriteRenderer>()->order,
+                         walker.Get<WizardGenericAnim>()->head->Get<SpriteRenderer>()->order,
+                         Instantiate(Prefabs().magicCarpetPrefab, GameController::Root(), {0, -500})
+                             .Get<SpriteRenderer>()
+                             ->order};
+    ASSERT_NE(own, (std::array{500, 510, 495}));
+
+    Scene::Load("game");
+    driver.Wait(60);
+    EXPECT_EQ(orders(), (std::array{500, 510, 495}));
+    driver.Wait(140);
+    EXPECT_EQ(orders(), own);
 }
 
 TEST_F(Cast, OnlyTheCannonPopsIron) {

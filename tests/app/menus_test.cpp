@@ -243,7 +243,7 @@ TEST_F(MenusTest, OnlyTheMakersGetTheKnobsWhichHoldTheGameAndAreKept) {
     StartEmptyLevel();
     Run({"tap parameters"});
     const auto& panel = *GameController::instance->m_SettingsPanel->Get<SettingsPanel>();
-    EXPECT_NEAR(panel.sliders[Tuning::m_Speed]->value, 0.75f, 0.02f);
+    EXPECT_NEAR(panel.m_Slider_Speed->value, 0.75f, 0.02f);
     EXPECT_FALSE(panel.m_Toggle_swipe->isOn);
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/map/mission_pop_up.h"
 
+#include <span>
 #include <stdexcept>
 
 #include "frontend/transition.h"
@@ -28,11 +29,18 @@ void MissionPopUpController::SetUp() {
     kingText->text = slot.kingText;
     titleText->text = TitleOfLevel(slot.levelName);
 
+    const std::array words{&slot.text1, &slot.text2, &slot.text3};
+    const auto fill = [&words](std::span<const Handle<Text>> texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->text = *words[i];
+    };
+    switch (slot.layout) {
+        case SaveData::LAYOUT::ONE_PANEL: fill(set1Texts); break;
+        case SaveData::LAYOUT::TWO_PANELS: fill(set2Texts); break;
+        case SaveData::LAYOUT::THREE_PANELS: fill(set3Texts); break;
+        default: throw std::out_of_range("Unrecognized layout value!");
+    }
     const auto layout = static_cast<std::size_t>(slot.layout);
-    if (layout >= sets.size()) throw std::out_of_range("Unrecognized layout value!");
-    const std::array texts{&slot.text1, &slot.text2, &slot.text3};
-    for (std::size_t i = 0; i <= layout; ++i) sets[layout].texts[i]->text = *texts[i];
-    for (const PanelSet& set : sets) set.object->SetActive(&set == &sets[layout]);
+    for (std::size_t i = 0; i < sets.size(); ++i) sets[i]->SetActive(i == layout);
 }
 
 void MissionPopUpController::ButtonPressed() {

@@ -11,12 +11,6 @@ class Text;
 /// The briefing: who asks, what he wants, and a stamp once the player has signed.
 class MissionPopUpController : public Component {
 public:
-    /// One layout of the mission's text.
-    struct PanelSet {
-        Handle<Object> object;
-        std::vector<Handle<Text>> texts;
-    };
-
     static inline Handle<MissionPopUpController> instance;
 
     std::vector<const Sprite*> documentSprites;
@@ -24,8 +18,12 @@ public:
     std::vector<const Sprite*> kingPortraits;
     Handle<SpriteRenderer> documentImage, kingImage;
     Handle<Text> titleText, kingText;
-    /// By SaveData::LAYOUT.
-    std::array<PanelSet, 3> sets;
+    /// The layouts of the mission's text, by SaveData::LAYOUT.
+    std::array<Handle<Object>, 3> sets;
+    /// The panels of each layout, top to bottom.
+    std::array<Handle<Text>, 1> set1Texts;
+    std::array<Handle<Text>, 2> set2Texts;
+    std::array<Handle<Text>, 3> set3Texts;
 
     /// The signature is finished.
     void ButtonPressed();

@@ -133,8 +133,9 @@ void SettingsPopUp::SliderValueChanged() {
 
 void SettingsPanel::OnActivated() {
     const Tuning& tuning = GameController::instance->tuning;
+    const auto sliders = Sliders();
     for (int knob = 0; knob < Tuning::KNOB_COUNT; ++knob)
-        sliders[knob]->value = tuning.Get(static_cast<Tuning::Knob>(knob));
+        (*sliders[knob])->value = tuning.Get(static_cast<Tuning::Knob>(knob));
     m_Toggle_swipe->isOn = tuning.GetSwipe();
 }
 

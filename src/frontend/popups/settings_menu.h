@@ -70,9 +70,15 @@ public:
 /// The designers' knobs, over a paused game.
 class SettingsPanel : public Component {
 public:
-    /// In the order of the knobs.
-    std::array<Handle<Slider>, Tuning::KNOB_COUNT> sliders;
+    Handle<Slider> m_Slider_Speed, m_Slider_Coin, m_Slider_Default, m_Slider_Invincible,
+        m_Slider_Exploder;
     Handle<Toggle> m_Toggle_swipe;
+
+    /// In the order of the knobs.
+    std::array<Handle<Slider>*, Tuning::KNOB_COUNT> Sliders() {
+        return {&m_Slider_Speed, &m_Slider_Coin, &m_Slider_Default, &m_Slider_Invincible,
+                &m_Slider_Exploder};
+    }
 
     void OnActivated() override;
 };

@@ -219,20 +219,20 @@ void Wizard::SetLayer(std::string_view layer) {
 }
 
 void Wizard::RaiseSortingOrders() {
-    for (SpriteRenderer* part :
-         {bodySR.Get(), headSR.Get(), magicCarpet ? magicCarpet->Get<SpriteRenderer>() : nullptr}) {
-        if (part)
-            raisedOrders.emplace_back(
-                part, std::exchange(part->order, part == bodySR   ? RAISED_BODY_ORDER
-                                                 : part == headSR ? RAISED_HEAD_ORDER
-                                                                  : RAISED_CARPET_ORDER));
-    }
+    originalSpriteOrderBody = std::exchange(bodySR->order, RAISED_BODY_ORDER);
+    originalSpriteOrderHead = std::exchange(headSR->order, RAISED_HEAD_ORDER);
+    if (SpriteRenderer* carpet = CarpetRenderer())
+        originalSpriteOrderCarpet = std::exchange(carpet->order, RAISED_CARPET_ORDER);
 }
 
 void Wizard::RestoreSortingOrders() {
-    for (const auto& [part, order] : std::exchange(raisedOrders, {})) {
-        if (part) part->order = order;
-    }
+    bodySR->order = originalSpriteOrderBody;
+    headSR->order = originalSpriteOrderHead;
+    if (SpriteRenderer* carpet = CarpetRenderer()) carpet->order = originalSpriteOrderCarpet;
+}
+
+SpriteRenderer* Wizard::CarpetRenderer() const {
+    return magicCarpet ? magicCarpet->Get<SpriteRenderer>() : nullptr;
 }
 
 }  // namespace rune

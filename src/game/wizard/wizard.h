@@ -49,6 +49,7 @@ private:
     void SetLayer(std::string_view layer);
     void RaiseSortingOrders();
     void RestoreSortingOrders();
+    SpriteRenderer* CarpetRenderer() const;
     /// Body only: its sprites include the head.
     void PlayWholeFigure(ANIM_ID anim);
     void ScheduleEnding();
@@ -56,8 +57,8 @@ private:
     Handle<WizardGenericAnim> animController;
     Handle<WizardHeadAnim> wizardHeadAnimController;
     Handle<SpriteRenderer> bodySR, headSR;
-    /// What they were before.
-    std::vector<std::pair<Handle<SpriteRenderer>, int>> raisedOrders;
+    /// What they were before they were raised.
+    int originalSpriteOrderBody = 0, originalSpriteOrderHead = 0, originalSpriteOrderCarpet = 0;
     bool followCart = true;
     float lastGunHatShotTime = 0;
 };

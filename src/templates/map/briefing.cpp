@@ -26,17 +26,18 @@ void AddSpeaker(Object& document, MissionPopUpController& mission) {
     Sway(*mission.kingImage, 2, 3);
 }
 
-MissionPopUpController::PanelSet AddPanelSet(Object& document, int panels) {
+/// One panel for each of its texts.
+Object& AddPanelSet(Object& document, std::span<Handle<Text>> texts) {
     constexpr float HEIGHT = 168, GAP = 6;
-    MissionPopUpController::PanelSet set;
-    set.object = document.AddChild(fmt::format("set{}", panels), {0, -24});
-    const float pitch = HEIGHT / static_cast<float>(panels);
-    for (int i = 0; i < panels; ++i) {
+    const auto panels = static_cast<float>(texts.size());
+    Object& set = document.AddChild(fmt::format("set{}", texts.size()), {0, -24});
+    const float pitch = HEIGHT / panels;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         const float y = (HEIGHT - pitch) / 2 - pitch * static_cast<float>(i);
-        Object& well = AddImage(*set.object, "ui/inset", {0, y}, {246, pitch - GAP});
+        Object& well = AddImage(set, "ui/inset", {0, y}, {246, pitch - GAP});
         AddIcon(well, "icon/star", {-103, 0}, 0.75f);
-        const float fontSize = 24 - 3 * static_cast<float>(panels);
-        set.texts.emplace_back(AddCaption(well, "", {14, 0}, fontSize, {200, pitch - 2 * GAP}));
+        const float fontSize = 24 - 3 * panels;
+        texts[i] = AddCaption(well, "", {14, 0}, fontSize, {200, pitch - 2 * GAP});
     }
     return set;
 }
@@ -66,8 +67,9 @@ void Briefing(Object& sheet) {
     mission.titleText = AddLabel(ribbon, "", {0, 4}, 21);
     mission.titleText->GetObject().size = {186, 0};
     AddSpeaker(document, mission);
-    for (int i = 0; i < std::ssize(mission.sets); ++i)
-        mission.sets[i] = AddPanelSet(document, i + 1);
+    mission.sets = {AddPanelSet(document, mission.set1Texts),
+                    AddPanelSet(document, mission.set2Texts),
+                    AddPanelSet(document, mission.set3Texts)};
     AddSignature(document, *sheet.Parent());
     AddRoundButton(document, "close", {132, 246}, "red", "icon/close",
                    [] { MapLoader::instance->CloseBriefing(); });

@@ -130,11 +130,13 @@ void AddSettingsPanel(Object& root, GameController& game) {
     AddEntrance(sheet.Add<Animator>(), panel);
 
     auto& knobs = sheet.Add<SettingsPanel>();
+    const auto sliders = knobs.Sliders();
     for (int i = 0; i < Tuning::KNOB_COUNT; ++i) {
         const Vec2 place{0, 124 - 54 * i};
         AddCaption(panel, LABELS[i], place + Vec2(0, 22), 15);
-        knobs.sliders[i] = AddSlider(panel, place);
-        knobs.sliders[i]->onChanged = [&game, i](float value) {
+        Handle<Slider>& slider = *sliders[i];
+        slider = AddSlider(panel, place);
+        slider->onChanged = [&game, i](float value) {
             game.tuning.Set(static_cast<Tuning::Knob>(i), value);
         };
     }
