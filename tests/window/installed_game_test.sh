@@ -2,6 +2,7 @@
 # Installs the game, moves it, and pops its first knight with a real pointer in a real window.
 set -euo pipefail
 build=$1
+source "$(dirname "$0")/real_window.sh"
 work=$(mktemp -d)
 trap 'kill -KILL ${game:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -21,23 +22,6 @@ SCRIPT
 SDL_AUDIODRIVER=none "$work/moved/bin/rune-tapper" --verbose --size 320x570 \
     --data-dir "$work/save" 2>"$work/log" &
 game=$!
-
-# Repeats a command until the game logs a text, so that a slow machine only takes longer.
-repeat_until() {
-    local text=$1
-    shift
-    for _ in {1..200}; do
-        grep -q "$text" "$work/log" && return
-        kill -0 "$game" || break
-        "$@"
-        sleep 0.5
-    done
-    cat "$work/log"
-    echo "never logged: $text"
-    exit 1
-}
-
-tap() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.1 mouseup 1; }
 
 draw_v() {
     xdotool mousemove 100 250 mousedown 1

@@ -3,6 +3,7 @@
 # pointer there presses what it is over: the start button, then the mode select's play.
 set -euo pipefail
 build=$1
+source "$(dirname "$0")/real_window.sh"
 size=960x540
 work=$(mktemp -d)
 trap 'kill -KILL ${game:-} 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -27,22 +28,6 @@ done
 SDL_AUDIODRIVER=none "$build/bin/rune-tapper" --verbose --size $size --data-dir "$work/save" \
     2>"$work/log" &
 game=$!
-
-repeat_until() {
-    local text=$1
-    shift
-    for _ in {1..200}; do
-        grep -q "$text" "$work/log" && return
-        kill -0 "$game" || break
-        "$@"
-        sleep 0.5
-    done
-    cat "$work/log"
-    echo "never logged: $text"
-    exit 1
-}
-
-tap() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.1 mouseup 1; }
 
 repeat_until "SPAWN GAME" tap "$play_x" "$play_y"
 kill -TERM "$game"
