@@ -132,9 +132,9 @@ void GameController::SetupLevelRules() {
     if (level.cannon) cannonObject->SetActive(true);
     if (level.balloonWizard) wizardBalloonsObject->SetActive(true);
     if (level.magicCarpetCatcher) CreateCatcher();
-    if (level.limitedSpells) Show(*spellsLeftText, fmt::format("Spells: {}", spellsLeft));
+    if (level.limitedSpells) Show(*spellsLeftText, fmt::format("Spells:{}", spellsLeft));
     if (HasObjective(Level::OBJECTIVE::GET_X_COMBOS))
-        Show(*comboCountText, fmt::format("Combos: {}", comboCount));
+        Show(*comboCountText, fmt::format("Combos:{}", comboCount));
     if (level.twoSpells) {
         twoSpellsLeft->GetObject().SetActive(true);
         twoSpellsRight->GetObject().SetActive(true);

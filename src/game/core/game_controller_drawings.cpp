@@ -96,7 +96,7 @@ void GameController::RegisterDrawing(SHAPE shape) {
         MoveCharacter(shape);
     } else if (shape != SHAPE::NONE && (!level.limitedSpells || spellsLeft > 0)) {
         cleared = OfferToObjects(shape);
-        if (level.limitedSpells) spellsLeftText->text = fmt::format("Left: {}", --spellsLeft);
+        if (level.limitedSpells) spellsLeftText->text = fmt::format("Left:{}", --spellsLeft);
     }
     if (spell != SPELL::NONE) OfferToSpells(shape, spell);
     if (shape != SHAPE::NONE && !IsArrow(shape)) currentCharacter->Snap();
@@ -187,7 +187,7 @@ void GameController::CountCombo(int cleared, Vec2 centre) {
     if (cleared - 2 < std::ssize(COMBO_ACHIEVEMENTS))
         SocialHelper::ReportAchievement(COMBO_ACHIEVEMENTS[cleared - 2]);
     comboLevel = std::min(cleared, LARGEST_COMBO);
-    comboCountText->text = fmt::format("Combos: {}", ++comboCount);
+    comboCountText->text = fmt::format("Combos:{}", ++comboCount);
     Log("COMBO LEVEL:{}", comboLevel);
     comboTimeCounter = COMBO_CHAIN_TIME;
 
