@@ -132,6 +132,22 @@ TEST_F(CampaignTest, TheBriefingShowsOnlyTheSetOfItsLayoutWithThatManyTexts) {
     slot = kept;
 }
 
+TEST_F(CampaignTest, TheMapCanOpenAtACheckpointWhereTheRoadStarts) {
+    OpenMap();
+    MovingMapElement &horse = *HorseCartController::instance->horse,
+                     &cart = *HorseCartController::instance->cart;
+    // As the map opens: the horse draws ahead of the cart, and the first checkpoint is tapped.
+    horse.PutAt(0);
+    horse.targetDistance = HorseCartController::CART_DISTANCE;
+    cart.PutAt(0);
+    MapLoader::checkpoints[0]->distance = 0;
+    MapLoader::checkpoints[0]->OnPointerDown();
+    driver.Wait(100);
+    EXPECT_EQ(horse.currentDistance, HorseCartController::CART_DISTANCE);
+    EXPECT_EQ(cart.currentDistance, 0);
+    EXPECT_FALSE(cart.wheels->IsAnimRunning());
+}
+
 TEST_F(CampaignTest, KeepsTheBestResultAndPaysEachRunOnce) {
     constexpr int SLOT = 3;
     const auto finishWith = [&](int stars) {

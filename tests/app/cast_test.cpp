@@ -178,6 +178,14 @@ TEST_F(Cast, ABeatenKnightScoresOnlyOnce) {
     Draw(SHAPE::V);
     SpellController::TriggerSpellWithoutUsingInventory(SPELL::BOLT);
     Run({"until elements == 0 300", "expect killCount == 1"});
+
+    // Fast forward drops the one that the bolt holds, before it thaws.
+    StartEmptyLevel();
+    Spawn(ELEMENT::REGULAR, {Rune::V}, {0, 200});
+    SpellController::TriggerSpellWithoutUsingInventory(SPELL::BOLT);
+    Run({"wait 5"});
+    SpellController::TriggerSpellWithoutUsingInventory(SPELL::FAST_FORWARD);
+    Run({"until elements == 0 300", "expect killCount == 1"});
 }
 
 TEST_F(Cast, ASausageIsDrawnFromTheBottomAndAWrongRuneProvokesItsSpawner) {

@@ -91,8 +91,10 @@ void HorseCartController::OnFrame() {
     if (!std::exchange(hasNewTarget, false)) return;
     const float horseAt = horse->currentDistance, cartAt = cart->currentDistance;
     if (targetDistance == horseAt) {
-        // It stops there, even if it had just set off for somewhere else.
-        horse->PutAt(horseAt);
+        // It stops there, even if it had just set off for somewhere else; but until it has drawn
+        // ahead of the cart, as when the map opens at a checkpoint where the road starts, it goes
+        // on drawing ahead.
+        if (horseAt != cartAt) horse->PutAt(horseAt);
         if (!windingUp) RunWheels(false);
         return;
     }

@@ -69,7 +69,8 @@ void Enemy::OnPhysicsStep() {
 }
 
 void Enemy::OnFrame() {
-    if (electrifyCount >= 0 && electrifyCount-- == 0) AllBalloonsArePopped();
+    // Fast forward or the exploding balloons may have dropped it meanwhile, and it has scored.
+    if (electrifyCount >= 0 && electrifyCount-- == 0 && !IsFalling()) AllBalloonsArePopped();
 }
 
 AnimBase* Enemy::GetAnimController() {
