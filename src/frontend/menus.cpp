@@ -15,7 +15,8 @@
 namespace rune {
 namespace {
 
-/// The frontmost back or close button that a finger could press just now, or null.
+/// The frontmost button that a finger could press just now to go back: back, close, or the
+/// pause's continue. Null when there is none.
 Button* WayBack() {
     static std::vector<StackEntry> stack;
     CollectStack(stack);
@@ -23,7 +24,8 @@ Button* WayBack() {
         auto* button = dynamic_cast<Button*>(entry->component);
         if (!button || !button->interactable) continue;
         const std::string& name = button->GetObject().name;
-        if ((name == "back" || name == "close") && Camera::View().Contains(button->Position()) &&
+        if ((name == "back" || name == "close" || name == "continue") &&
+            Camera::View().Contains(button->Position()) &&
             HitArea::At(button->Position()) == button)
             return button;
     }
