@@ -85,7 +85,6 @@ void AddSlidingPanel(Object& canvas, PanCamera& camera, float x, std::string_vie
 void AddControls(Object& canvas, MapLoader& loader, PanCamera& camera) {
     canvas.Add<Canvas>().SetLayer("HUD");
     canvas.Add<UIMapController>();
-    AddLivesCounter(canvas, {60, -26}).anchor = {0, 1};
     AddSlidingPanel(canvas, camera, -90, "icon/map", "blue", "Levels", "map");
     AddSlidingPanel(canvas, camera, -34, "icon/home", "purple", "Home", "title");
 
