@@ -333,21 +333,38 @@ TEST_F(MenusTest, AGrantAddsToWhatIsStored) {
     Run({"expect store:lives == 5", "expect store:BOLT == 3", "expect store:DRAGON == 3"});
 }
 
-TEST_F(MenusTest, ANoticeShowsItsKindBelowTheWizardAndBesideTheBook) {
-    StartEmptyLevel();
-    const Object& book = *Scene::Find("book");
-    const float feet = GameController::currentCharacter->Position().y;
-    for (const bool award : {true, false}) {
-        Notices::Clear();
-        Notices::Post(award ? std::string(GamesService::UNLOCKED_NOTICE) + "Grand Gesture"
-                            : "Your score could not be copied.");
-        Run({"wait 40"});
-        Object& notice = *Scene::Find("notice");
-        EXPECT_EQ(notice.Find("award")->IsActive(), award);
-        EXPECT_EQ(notice.Find("news")->IsActive(), !award);
-        const Rect pill = notice.GetInChildren<SpriteRenderer>()->Bounds();
-        EXPECT_LT(pill.max.y, feet);
-        EXPECT_FALSE(pill.Overlaps(book.Get<SpriteRenderer>()->Bounds()));
+// A notice slides down into the row of the score and the coins, at every size: it leaves the
+// field, the wizard, the castle's shields and the pause button in sight.
+TEST(Notices, ANoticeShowsItsKindInTheTopRowClearOfPlayAndTheShields) {
+    for (const Vec2 size :
+         {Vec2(640, 1140), Vec2(1080, 2400), Vec2(1536, 2048), Vec2(1920, 1080)}) {
+        drive::Driver driver({.size = size});
+        driver.StartLevel("hold_the_wall");
+        driver.Wait(120);
+        const Rect pause = Scene::Find("pause")->WorldRect();
+        const Rect wizard =
+            GameController::currentCharacter->GetObject().GetInChildren<SpriteRenderer>()->Bounds();
+        std::vector<Rect> shields;
+        for (const Object* object : GameController::Root()->Children()) {
+            if (object->name == "wall_indicator")
+                shields.push_back(object->GetInChildren<SpriteRenderer>()->Bounds());
+        }
+        ASSERT_FALSE(shields.empty());
+        for (const bool award : {true, false}) {
+            Notices::Clear();
+            Notices::Post(award ? std::string(GamesService::UNLOCKED_NOTICE) + "Grand Gesture"
+                                : "Your score could not be copied.");
+            driver.Wait(40);
+            Object& notice = *Scene::Find("notice");
+            const std::string where = fmt::format("at {}x{}", size.x, size.y);
+            EXPECT_EQ(notice.Find("award")->IsActive(), award);
+            EXPECT_EQ(notice.Find("news")->IsActive(), !award);
+            const Rect pill = notice.GetInChildren<SpriteRenderer>()->Bounds();
+            EXPECT_GE(pill.min.y, pause.min.y) << where;
+            EXPECT_FALSE(pill.Overlaps(pause)) << where;
+            EXPECT_FALSE(pill.Overlaps(wizard)) << where;
+            for (const Rect& shield : shields) EXPECT_FALSE(pill.Overlaps(shield)) << where;
+        }
     }
 }
 
