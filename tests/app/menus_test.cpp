@@ -336,8 +336,8 @@ TEST_F(MenusTest, AGrantAddsToWhatIsStored) {
 // A notice slides down into the row of the score and the coins, at every size: it leaves the
 // field, the wizard, the castle's shields and the pause button in sight.
 TEST(Notices, ANoticeShowsItsKindInTheTopRowClearOfPlayAndTheShields) {
-    for (const Vec2 size :
-         {Vec2(640, 1140), Vec2(1080, 2400), Vec2(1536, 2048), Vec2(1920, 1080)}) {
+    const KeepScreenSize keepScreen;
+    for (const Vec2 size : EVERY_SIZE) {
         drive::Driver driver({.size = size});
         driver.StartLevel("hold_the_wall");
         driver.Wait(120);

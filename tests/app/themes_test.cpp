@@ -31,9 +31,9 @@ using Themes = GameTest;
 // middle, in sight, and hide neither the bell, nor a banner, nor a tower. Up to five also keep
 // clear of the spell book; six on the narrowest wall leave the last one a sliver under the book's
 // edge.
-TEST(Themes, TheWallsShieldsHangClearOfTheBellTheBannersAndTheBook) {
-    for (const Vec2 size :
-         {Vec2(640, 1140), Vec2(1080, 2400), Vec2(1536, 2048), Vec2(1920, 1080)}) {
+TEST(WallShields, HangClearOfTheBellTheBannersAndTheBookAtEverySize) {
+    const KeepScreenSize keepScreen;
+    for (const Vec2 size : EVERY_SIZE) {
         drive::Driver driver({.size = size});
         driver.StartLevel("hold_the_wall");
         driver.Wait(120);

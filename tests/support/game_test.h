@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "drive/bot.h"
@@ -7,8 +9,28 @@
 #include "drive/driver.h"
 #include "game/core/game_controller.h"
 #include "game/core/spawn_controller.h"
+#include "platform/graphics/camera.h"
 
 namespace rune {
+
+/// The window sizes that layouts are checked at: a phone, a tall phone, a tablet and a desktop.
+inline const std::array<Vec2, 4> EVERY_SIZE{Vec2(640, 1140), Vec2(1080, 2400), Vec2(1536, 2048),
+                                            Vec2(1920, 1080)};
+
+/// Puts back the screen's size, which a driver given another size leaves behind it.
+class KeepScreenSize {
+public:
+    KeepScreenSize() = default;
+    KeepScreenSize(const KeepScreenSize&) = delete;
+    KeepScreenSize& operator=(const KeepScreenSize&) = delete;
+    ~KeepScreenSize() {
+        Screen::width = width;
+        Screen::height = height;
+    }
+
+private:
+    int width = Screen::width, height = Screen::height;
+};
 
 /// The whole game on a fresh save, past the tutorial.
 class GameTest : public testing::Test {
