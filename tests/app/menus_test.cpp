@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/popups/settings_menu.h"
 #include "frontend/shop/shop_helpers.h"
@@ -247,15 +249,23 @@ TEST_F(MenusTest, OnlyTheMakersGetTheKnobsWhichHoldTheGameAndAreKept) {
     EXPECT_FALSE(panel.m_Toggle_swipe->isOn);
 }
 
-TEST_F(MenusTest, TheTitlesCornerOpensTheSettingsWhereNothingCoversIt) {
+// The title's settings button is on whatever menu is open. It is pressed where it shows, even over
+// the menu that it opened, and the wall of the deeper menus covers it to the finger as to the eye.
+TEST_F(MenusTest, TheTitlesCornerIsLiveWhereItShowsAndWalledOffBelow) {
     ReachTitle();
-    Run({"tap options", "wait 2", "expect buttons has music", "expect buttons lacks start",
-         "tap back", "wait 2", "expect buttons has options", "tap start",
-         "expect buttons lacks options", "until popup == MODE_SELECT 60"});
-    Run({"until buttons has options 60", "tap options", "until buttons has back 100",
-         "expect popup == CREDITS", "expect buttons lacks options", "tap back"});
-    Run({"until buttons has shop 100", "tap shop", "until buttons has back 100",
-         "expect buttons lacks options", "tap back", "until buttons has options 100"});
+    const PopUpController& popUps = *PopUpController::instance;
+    Run({"tap options", "wait 40", "expect popup == CREDITS", "tap options", "wait 40"});
+    EXPECT_EQ(popUps.menuStack.size(), 1);
+    Run({"tap back", "wait 40", "tap start", "until popup == MODE_SELECT 60", "wait 30",
+         "expect buttons has options", "tap shop", "wait 40", "tap wizards", "wait 40"});
+    ASSERT_TRUE(popUps.inTitlePauseObject->IsActive());
+    const Vec2 corner = popUps.inTitlePauseObject->Position();
+    Run({fmt::format("tap {},{}", corner.x, corner.y), "wait 40", "expect popup == SHOP_WIZARDS"});
+
+    StartEmptyLevel();
+    GameController::KillWizard();
+    Run({"until popup == GAME_OVER 900", "until buttons has close 400", "tap options", "wait 40",
+         "expect popup == CREDITS", "tap back", "wait 40", "expect popup == GAME_OVER"});
 }
 
 TEST_F(MenusTest, ARunsBestIsPostedOnceHoweverOftenItsModeComesRound) {

@@ -161,7 +161,8 @@ void PausePanel(Object& sheet) {
 
 void GameOverPanel(Object& sheet) {
     auto& popUp = sheet.Add<GameOverPopUp>();
-    AddShade(sheet);
+    // It dims the title that it opens over, not the title's settings button in the corner.
+    AddShade(sheet).Add<SortingGroup>().SetLayer("Interface", INTERFACE_ORDER - 1);
     Object& panel = AddPanel(sheet, {0, 0}, {276, 440}, "Score");
     panel.localPosition.y = -14;
     Object& content = panel.AddChild("content", {0, 20});
