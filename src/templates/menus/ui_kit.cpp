@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "frontend/menus.h"
 #include "frontend/popups/pop_up_controller.h"
 
 namespace rune {
@@ -100,8 +101,8 @@ Button::Faces FacesOf(std::string_view color, std::string_view shape) {
 }
 
 void AddBackButton(Object& sheet) {
-    AddRoundButton(sheet, "back", {-132, 258}, "red", "icon/back",
-                   PopUpController::CloseButtonPressed);
+    sheet.Add<WayBack>().button = AddRoundButton(sheet, "back", {-132, 258}, "red", "icon/back",
+                                                 PopUpController::CloseButtonPressed);
 }
 
 Button& AddButton(Object& parent, std::string_view name, Vec2 position, Vec2 size,

@@ -32,7 +32,7 @@ Rect AddBricks(Object& wall, float top, int rows);
 
 /// Of a glossy button in that colour.
 Button::Faces FacesOf(std::string_view color, std::string_view shape = "");
-/// Leads from a stacked pop-up to the one before it.
+/// Leads from a stacked pop-up to the one before it. It is the pop-up's way back.
 void AddBackButton(Object& sheet);
 /// A button with nothing on it. `name` is what scripts tap; add what it shows to its `body`.
 Button& AddButton(Object& parent, std::string_view name, Vec2 position, Vec2 size,
