@@ -187,6 +187,12 @@ TEST_F(CampaignTest, DecliningTheFairyLosesTheLevelAndOneLife) {
          "wait 5", "expect gameOver == 0", "expect timeScale == 1", "expect count:result == 0"});
 }
 
+TEST_F(CampaignTest, EscapeDeclinesTheFairyAndLeavesTheResultForTheMap) {
+    LoseWithAFairy();
+    Run({"escape", "until count:result == 1 200", "expect store:level0stars == 0", "wait 60",
+         "escape", "until screen == map2 300"});
+}
+
 TEST_F(CampaignTest, EveryLevelLeftAloneEndsAtTheResultPanel) {
     for (int slot = 0; slot < SaveData::LEVEL_COUNT; ++slot) {
         SCOPED_TRACE(SaveData::GetLevelName(slot));

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "frontend/map/map_screen.h"
+#include "frontend/menus.h"
 #include "frontend/popups/pop_up.h"
 #include "frontend/shop/shop_helpers.h"
 #include "frontend/transition.h"
@@ -35,7 +36,8 @@ Object& AddLoosePanel(Object& sheet, std::string_view name, Vec2 size, std::stri
     sheet.name = name;
     sheet.Add<PopUp>();
     Object& panel = AddOpeningPanel(sheet, size, heading);
-    AddRoundButton(panel, "close", size / 2.f - 10.f, "red", "icon/close", Closer(sheet));
+    sheet.Add<WayBack>().button =
+        AddRoundButton(panel, "close", size / 2.f - 10.f, "red", "icon/close", Closer(sheet));
     return panel;
 }
 
@@ -138,7 +140,9 @@ void AddResultPanel(Object& sheet, GameController& game) {
         PlaySound("clickstart");
         Transition::instance->ReturnToMap();
     };
-    AddFace(AddButton(panel, "map", {59, -116}, {112, 54}, "green", leave), "icon/back", "Map");
+    Button& map = AddButton(panel, "map", {59, -116}, {112, 54}, "green", leave);
+    AddFace(map, "icon/back", "Map");
+    sheet.Add<WayBack>().button = map;
 }
 
 }  // namespace

@@ -38,12 +38,16 @@ void AddPopUps(Object& container, PopUpController& controller) {
     add(POPUP::INFO_OWL_B, MessageOwl);
 }
 
-/// The castle's wall, which the deeper levels of the stack hang on.
+/// The castle's wall, which the deeper levels of the stack hang on. It stops a finger as it stops
+/// the eye: the title's settings button lies under it.
 void Bricks(Object& wall) {
     constexpr float TOP = -415;
     constexpr int ROWS = 43;
     wall.SetActive(false);
-    AddBricks(wall, TOP, ROWS);
+    const Rect bricks = AddBricks(wall, TOP, ROWS);
+    Object& solid = wall.AddChild("solid", bricks.Center());
+    solid.size = bricks.Size();
+    solid.Add<HitArea>();
     AddImage(wall, "ui/shadow", {0, TOP - 30}, {600, 40});
     AddImage(wall, "ui/plank", {0, TOP}, {640, 34});
     wall.Add<Animator>().AddClip("Idle", 0).Move(wall, {{0, {0, 0}}});
@@ -158,7 +162,7 @@ void Flash(Object& object) {
 
 void Interface(Object& canvas) {
     canvas.name = "interface";
-    canvas.Add<Canvas>().SetLayer("Interface", 10);
+    canvas.Add<Canvas>().SetLayer("Interface", INTERFACE_ORDER);
     canvas.Add<SetCanvasScalingRight>();
     canvas.Add<Menus>();
 
