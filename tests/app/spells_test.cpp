@@ -205,6 +205,23 @@ TEST_F(Spell, TheVortexClosesWithTheSpellExceptOnADragonLevel) {
     }
 }
 
+TEST_F(Spell, TheVortexsInnermostLayerIsTheLastToShrink) {
+    StartEmptyLevel();
+    Cast(SPELL::DRAGON, 60);
+    const Handle<DragonVortex> vortex = DragonVortex::instance;
+    ASSERT_TRUE(vortex);
+    const auto scaleOf = [&](int layer) {
+        return vortex->vortexSpriteRenderers[layer]->GetObject().localScale.x;
+    };
+    for (int frame = 0; frame < 1500 && vortex && scaleOf(0) > 0; ++frame) driver.Wait(1);
+    ASSERT_TRUE(vortex);
+    EXPECT_EQ(scaleOf(1), 0);
+    EXPECT_GT(scaleOf(2), 0);
+    EXPECT_TRUE(Spells::spellDragonActive);
+    driver.Wait(1);
+    EXPECT_FALSE(vortex || Spells::spellDragonActive);
+}
+
 TEST_F(Spell, TheSpikesDarkenTheBalloonsButNotTheirRunes) {
     StartEmptyLevel();
     Cast(SPELL::SPIKE, 30);
