@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "frontend/map/horse_cart_controller.h"
+#include "frontend/map/map_controls.h"
 #include "frontend/map/map_loader.h"
 #include "frontend/map/mission_pop_up.h"
 #include "platform/core/resources.h"
@@ -107,6 +108,17 @@ TEST_F(CampaignTest, TheHorseLeadsTowardTheTargetAndEachTapJoltsThePair) {
     EXPECT_NE(wagon.jolt, Vec2(0));
     driver.Wait(100);
     ExpectParkedAt(2);
+}
+
+TEST_F(CampaignTest, ADragPansTheMapEvenFromAButton) {
+    OpenMap();
+    for (const std::string button : {"play", "levels_tab"}) {
+        const Vec2 from = drive::WhereIs(button);
+        const Vec2 camera = PanCamera::instance->Position();
+        driver.Stroke(
+            std::vector{from, from - Vec2(0, 20), from - Vec2(0, 40), from - Vec2(0, 60)});
+        EXPECT_NEAR(PanCamera::instance->Position().y, camera.y + 60, 1) << button;
+    }
 }
 
 TEST_F(CampaignTest, TheBriefingShowsOnlyTheSetOfItsLayoutWithThatManyTexts) {
