@@ -79,14 +79,12 @@ void MapScreen::ShowDetails(const Level& level) const {
 }
 
 void MapScreen::PlayPressed() {
-    PlaySound("clickstart");
     if (LivesController::lives == 0 && !LivesController::VIP) return PopUp::ShowNoMoreLivesPopUp();
     GameController::previousSceneName = "map";
     Transition::instance->WipeToScene("game");
 }
 
 void MapScreen::OpenShop() {
-    PlaySound("clickstart");
     PopUp::ShowShopPopUp([screen = Handle<MapScreen>(this)] {
         if (screen) screen->UpdateBoosterTexts();
     });
