@@ -157,6 +157,19 @@ TEST_F(CampaignTest, TheMapsPlayCloseAndShopButtonsMakeNoClick) {
     }
 }
 
+TEST_F(CampaignTest, AnInvalidLevelTakesTheLevelListsPlayButtonAwayUntilAValidOne) {
+    const std::string kept = SaveData::GetLevelName(5);
+    SaveData::levels[5].levelName = "no such level";
+    Scene::Load("map");
+    driver.Wait(40);
+    const MapScreen& screen = *Scene::Find("map")->Get<MapScreen>();
+    Run({"tap level_6"});
+    EXPECT_EQ(screen.texts[5]->text, "INVALID LEVEL!");
+    EXPECT_FALSE(screen.button->IsActiveSelf());
+    Run({"tap level_1", "expect buttons has play"});
+    SaveData::levels[5].levelName = kept;
+}
+
 TEST_F(CampaignTest, TheBriefingShowsOnlyTheSetOfItsLayoutWithThatManyTexts) {
     OpenMap();
     SaveData::LEVEL_INFO& slot = SaveData::levels.at(MapTile::clickedCheckpointId);

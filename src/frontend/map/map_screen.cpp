@@ -65,7 +65,8 @@ void MapScreen::ButtonPressed(int levelIndex) {
 
     const bool valid = level.oneStarThreshold != -1 && level.twoStarsThreshold != -1 &&
                        level.threeStarsThreshold != -1;
-    texts[5]->text = valid ? "" : "INVALID LEVEL!";
+    // A mark left from the level before stays hidden: the play button stands over it.
+    if (!valid) texts[5]->text = "INVALID LEVEL!";
     button->SetActive(valid);
 }
 
