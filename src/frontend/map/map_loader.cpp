@@ -16,7 +16,6 @@
 #include "platform/graphics/text.h"
 #include "platform/ui/button.h"
 #include "player/campaign.h"
-#include "player/sound_manager.h"
 
 namespace rune {
 namespace {
@@ -140,7 +139,6 @@ void MapLoader::UpdateAllCheckpoints() {
 }
 
 void MapLoader::PlayPressed() const {
-    PlaySound("clickstart");
     // Every level that the map offered was refused.
     if (MapTile::clickedCheckpointId == -1) return;
     SaveData::SaveLastPlayedLevelIndex();
@@ -149,7 +147,6 @@ void MapLoader::PlayPressed() const {
 }
 
 void MapLoader::CloseBriefing() const {
-    PlaySound("clickstart");
     SetBriefingOpen(false);
 }
 
