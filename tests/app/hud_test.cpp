@@ -26,15 +26,19 @@ bool IsWithin(const Object* object, const Object& ancestor) {
     return false;
 }
 
-TEST_F(HudTest, TheScoreAndThePauseButtonAreDrawnOverPlay) {
-    StartEmptyLevel();
+class EachScore : public HudTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EachScore, AndThePauseButtonAreDrawnOverPlay) {
+    StartEmptyLevel(GetParam());
     const Vec2 corner = GameCamera::worldCameraTopRight;
     Spawn(ELEMENT::KING, {Rune::Z, Rune::V, Rune::S}, {0, corner.y - 40});
     Spawn(ELEMENT::REGULAR, {Rune::Z}, {corner.x - 25, corner.y - 30});
     Spawn(ELEMENT::EXPLODING_BARREL, {Rune::V}, {0, corner.y - 60});
     driver.Wait(2);
 
-    const Object& score = GameController::instance->mainScoreText->GetObject();
+    const GameController& game = *GameController::instance;
+    const Object& score =
+        (game.IsTimeAttackMode() ? game.timeAttackScoreText : game.mainScoreText)->GetObject();
     const Object& pause = *PopUpController::instance->inGamePauseObject;
     std::vector<StackEntry> stack;
     CollectStack(stack);
@@ -49,6 +53,8 @@ TEST_F(HudTest, TheScoreAndThePauseButtonAreDrawnOverPlay) {
     ASSERT_LT(firstOfHud, INT_MAX);
     EXPECT_LT(lastOfPlay, firstOfHud);
 }
+
+INSTANTIATE_TEST_SUITE_P(HudTest, EachScore, testing::Values("classic", "timeattack"));
 
 /// What the castle wall's indicators cover, together, and how many there are.
 void AddWallIndicators(const Object& object, Rect& row, int& count) {

@@ -232,8 +232,9 @@ void RegisterHud(ObjectHelper& registry) {
     registry.UIStarOn = Picture("hud/star_on", 2);
     registry.UIStarOff = Picture("hud/star_off", 2);
 
-    registry.fontCharacterBigScorePrefab = Character("HUD", 1);  // Above play, like the coins.
-    registry.fontCharacterClockScorePrefab = Character("Background", 100);
+    // Both scores stand above play, like the coins: knights come down under them.
+    registry.fontCharacterBigScorePrefab = registry.fontCharacterClockScorePrefab =
+        Character("HUD", 1);
     registry.fontCharacterCoinScorePrefab = Character("HUD", 2);
     registry.fontCharacterComboPrefab = Character("HUD", 6);
 }
