@@ -242,7 +242,9 @@ void RegisterSpells(ObjectHelper& registry) {
 
     registry.extraLifeMainPrefab = Lava;
     registry.extraLifeFirePrefab = LavaFlame;
-    registry.extraLifeEnemyBurnPrefab = OneShot<ExtraLifeEnemyBurnAnim>("fire/burn", 4);
+    // The knight burns where it landed, which may be at the wizard's feet.
+    registry.extraLifeEnemyBurnPrefab =
+        OneShot<ExtraLifeEnemyBurnAnim>("fire/burn", 4, "Wizard", BEHIND_THE_WIZARD);
 
     registry.spellTurretPrefab = [](Object& object) { object.Add<TurretsSpell>(); };
     registry.turretBombPrefab = TurretShot;
