@@ -6,6 +6,7 @@
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/transition.h"
 #include "game/core/game_camera.h"
+#include "game/core/object_helper.h"
 #include "game/core/text_component.h"
 #include "game/objects/balloon.h"
 #include "game/spells/spell_book.h"
@@ -84,6 +85,34 @@ TEST_F(HudTest, TheCastleWallRowStaysCentredAndClearOfTheBookAsItShrinks) {
         EXPECT_LT(row.max.x, book.min.x) << wall << " left";
     }
 }
+
+using HudInWindow = GameInWindow;
+
+// Shut, opening, turning its leaf or open at any page, it is all in view, its ribbon too.
+TEST_P(HudInWindow, TheSpellBookStandsClearOfTheEdges) {
+    // Less than this and its ink looks cut, at a phone's few pixels a unit.
+    constexpr float AIR = 1.5f;
+    StartEmptyLevel();
+    auto& book = *GameController::GetSpellBook()->Get<SpriteRenderer>();
+    const Sprite* const shown = book.sprite;
+    std::vector<const Sprite*> pictures;
+    for (const char* clip : {"book/open", "book/turn", "book/close"}) {
+        for (const Sprite& picture : SpriteLibrary::Frames(clip)) pictures.push_back(&picture);
+    }
+    for (int spell = 0; spell <= static_cast<int>(SPELL::UNICORN); ++spell)
+        pictures.push_back(ObjectHelper::GetSpellBookSprite(static_cast<SPELL>(spell)));
+
+    const Rect view{GameCamera::worldCameraBottomLeft, GameCamera::worldCameraTopRight};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        book.sprite = pictures[i];
+        const Rect drawn = book.Bounds();
+        EXPECT_GE(drawn.min.y - view.min.y, AIR) << "picture " << i;
+        EXPECT_GE(view.max.x - drawn.max.x, AIR) << "picture " << i;
+    }
+    book.sprite = shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudInWindow, testing::ValuesIn(WINDOW_SIZES), WindowName);
 
 }  // namespace
 }  // namespace rune
