@@ -119,6 +119,7 @@ void Unicorns(Object& object) {
 }
 
 void Unicorn(Object& object) {
+    object.name = "unicorn";
     AddSprite(object, "unicorn/spawn", "Wizard", 10);
     auto& anim = object.Add<UnicornAnim>();
     anim.spawnAnim = Frames("unicorn/spawn");
