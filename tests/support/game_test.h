@@ -11,6 +11,21 @@
 
 namespace rune {
 
+/// Puts the screen's size back as it was, once a driver of another size has changed it.
+class KeepScreenSize {
+public:
+    KeepScreenSize() : width(Screen::width), height(Screen::height) {}
+    ~KeepScreenSize() {
+        Screen::width = width;
+        Screen::height = height;
+    }
+    KeepScreenSize(const KeepScreenSize&) = delete;
+    KeepScreenSize& operator=(const KeepScreenSize&) = delete;
+
+private:
+    int width, height;
+};
+
 /// The whole game on a fresh save, past the tutorial.
 class GameTest : public testing::Test {
 protected:
@@ -60,15 +75,7 @@ protected:
     void Draw(SHAPE shape) { drive::Draw(driver, shape); }
 
 private:
-    /// The screen's size as it was before the driver's.
-    struct KeptScreen {
-        KeptScreen() : width(Screen::width), height(Screen::height) {}
-        ~KeptScreen() {
-            Screen::width = width;
-            Screen::height = height;
-        }
-        int width, height;
-    } keptScreen;
+    KeepScreenSize keptScreen;  ///< Before the driver, which may change it.
 
 protected:
     drive::Driver driver;

@@ -1,4 +1,5 @@
 #include "game/core/game_camera.h"
+#include "game/hud/hud_fade.h"
 #include "game/objects/balloon.h"
 #include "game/objects/spell_carriers.h"
 #include "game/spells/dragon.h"
@@ -174,6 +175,7 @@ void Light(Object& object) {
 void Book(Object& object) {
     object.name = "book";
     AddSprite(object, "book/open", "HUD", 15);
+    object.Add<HudFade>();  // Time attack's knights sink into the floor beside it.
     auto& anim = object.Add<SpellBookAnim>();
     anim.openAnim = Frames("book/open", 3);
     anim.turnAnim = Frames("book/turn", 3);
