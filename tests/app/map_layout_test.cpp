@@ -46,6 +46,7 @@ TEST(MapLayout, TheLevelListShowsWholeColumnsAtRest) {
 }
 
 TEST(MapLayout, WhereverTheCartStopsNoCheckpointIsCutBySideOfTheScreen) {
+    const KeepScreenSize kept;
     for (const Vec2 size : {Vec2(640, 1140), Vec2(1080, 2400), Vec2(1536, 2048)}) {
         drive::Driver driver({.size = size});
         drive::RunCommand(driver, "until screen == title 200");

@@ -1,8 +1,11 @@
+#include "game/core/game_camera.h"
 #include "game/core/object_helper.h"
+#include "game/effects/effect_controller.h"
 #include "game/objects/enemy.h"
 #include "game/objects/magic_carpet_catcher.h"
 #include "game/spells/dragon.h"
 #include "game/spells/spell_controller.h"
+#include "game/spells/unicorn_spell.h"
 #include "game/wizard/wizard.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
@@ -272,6 +275,42 @@ TEST_F(Spell, DecliningTheFairyEndsTheGameOnce) {
     Run({"tap no_fairy", "tap 0,-82", "tap 0,-146", "until popup == GAME_OVER 600", "wait 400",
          "expect coins == 7"});
 }
+
+using SpellInWindow = GameInWindow;
+
+// Their pivots stand on the edges of the view, however wide it is.
+TEST_P(SpellInWindow, TheUnicornsAndTheirCloudsStayInViewFromArrivalToDeparture) {
+    StartEmptyLevel();
+    Spells::TriggerSpellWithoutUsingInventory(SPELL::UNICORN);
+    driver.Wait(1);
+    std::vector<Handle<SpriteRenderer>> unicorns;
+    for (const Object* effect : EffectController::instance->GetObject().Children()) {
+        if (effect->Get<UnicornAnim>()) unicorns.push_back(effect->Get<SpriteRenderer>());
+    }
+    ASSERT_EQ(unicorns.size(), 2u);
+
+    float overshoot = -1e9f;  // The most that any picture reached past a side.
+    const auto watch = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            driver.Wait(1);
+            for (const auto& unicorn : unicorns) {
+                if (!unicorn || !unicorn->sprite) continue;
+                const Rect drawn = unicorn->Bounds();
+                overshoot = std::max({overshoot, GameCamera::worldCameraBottomLeft.x - drawn.min.x,
+                                      drawn.max.x - GameCamera::worldCameraTopRight.x});
+            }
+        }
+    };
+    watch(120);  // Leaning in, then waiting.
+    // A knight below the rainbow: they bow out.
+    Spawn({.spawnSpeed = 0, .element = ELEMENT::REGULAR, .balloonsDefs = {{.shape = Rune::S}}},
+          {0, 0});
+    watch(60);
+    EXPECT_LE(overshoot, 0);
+    EXPECT_FALSE(std::ranges::any_of(unicorns, [](const auto& unicorn) { return bool(unicorn); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpellInWindow, testing::ValuesIn(WINDOW_SIZES), WindowName);
 
 }  // namespace
 }  // namespace rune

@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "recognition/shape_recognition.h"
 
 namespace rune {
@@ -106,6 +107,16 @@ std::vector<BALLOON_SHAPE> FallingObject::ShownRunes() const {
     for (const Balloon* balloon : balloons) runes.push_back(balloon->PoppableShape());
     std::erase(runes, BALLOON_SHAPE::NONE);
     return runes;
+}
+
+void FallingObject::AddRuneAreas(std::vector<Rect>& areas) const {
+    for (const Balloon* balloon : balloons) {
+        if (!balloon->balloonPopped) AddArea(areas, balloon->Get<SpriteRenderer>());
+    }
+}
+
+void FallingObject::AddArea(std::vector<Rect>& areas, const SpriteRenderer* sign) {
+    if (sign && sign->sprite && sign->IsActive()) areas.push_back(sign->Bounds());
 }
 
 int FallingObject::ProcessShapeDrawn(SHAPE shape) {

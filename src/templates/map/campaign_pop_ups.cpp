@@ -6,6 +6,7 @@
 #include "frontend/shop/shop_helpers.h"
 #include "frontend/transition.h"
 #include "game/core/game_controller.h"
+#include "game/hud/hud_fade.h"
 #include "platform/ui/canvas.h"
 #include "player/sound_manager.h"
 #include "templates/game/parts.h"
@@ -161,6 +162,7 @@ void AddCampaignResult(Object& root, GameController& game) {
     canvas.Add<Canvas>().SetLayer("HUD", 20);
     Object& heart = AddIcon(canvas, "icon/heart", {-72, -25}, 1.1f);
     heart.anchor = {1, 1};
+    heart.Add<HudFade>();
     game.livesText = AddLabel(heart, "", {0, 1}, 13);
 
     game.gameOverStarsPanel = canvas.AddChild("result");

@@ -7,6 +7,7 @@
 #include "frontend/popups/pop_up.h"
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/transition.h"
+#include "game/hud/hud_fade.h"
 #include "platform/ui/canvas.h"
 #include "player/sound_manager.h"
 #include "templates/game/parts.h"
@@ -85,6 +86,7 @@ void AddPopUpStack(Object& canvas) {
     pause.image = AddSprite(*pause.body, "hud/pause");
     pause.faces = {Art("hud/pause"), Art("hud/pause_down")};
     controller.inGamePauseObject = AddCornerButton(pause);
+    pause.GetObject().Add<HudFade>();  // It stands over play.
     AddFeedbackButton(pause);
     AddParametersButton(pause);
     controller.inTitlePauseObject = AddCornerButton(AddRoundButton(
