@@ -30,7 +30,7 @@ std::optional<Options> ParseOptions(Program program, int argc, char** argv) {
     app.set_version_flag("--version", "Rune Tapper " RUNE_VERSION);
     app.add_option("--data-dir", options.dataDir, "The folder of the save and the settings")
         ->type_name("DIR");
-    app.add_option("--size", size, "The picture's size in pixels")->type_name("WxH");
+    app.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
     app.add_flag("--verbose", options.verbose, "Print the debug log");
     if (program == Program::Game) {
         app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
+#include "platform/core/plain_file.h"
 #include "platform/services/notices.h"
 #include "platform/storage/storage_error.h"
 
@@ -19,13 +21,12 @@ constexpr const char* PASSWORD_VARIABLE = "RUNE_TAPPER_MAIL_PASSWORD";
 /// Reads typed values out of one TOML file.
 class Reader {
 public:
-    explicit Reader(const std::string& path) : path(path) {
+    Reader(const std::string& path, std::string_view text) : path(path) {
         try {
-            table = toml::parse_file(path);
+            table = toml::parse(text, path);
         } catch (const toml::parse_error& error) {
             // The parser's own words can quote the file, which may hold a password.
-            Fail(error.source(),
-                 error.source().begin ? "this is not valid TOML" : "it cannot be read");
+            Fail(error.source(), "this is not valid TOML");
         }
     }
 
@@ -83,8 +84,8 @@ bool OthersCanRead(const std::string& path) {
            fs::perms::none;
 }
 
-Settings ReadFile(const std::string& path) {
-    const Reader file(path);
+Settings ReadFile(const std::string& path, std::string_view text) {
+    const Reader file(path, text);
     Settings settings;
     file.Read("old_save.path", settings.oldSavePath);
     file.Read("remote_settings.address", settings.remoteSettingsAddress);
@@ -104,10 +105,24 @@ Settings ReadFile(const std::string& path) {
     return settings;
 }
 
+/// Nothing when there is no file. Whatever stands in its place is no file of settings either,
+/// and is taken as none, with a notice.
+std::optional<std::string> TextOf(const std::string& path) {
+    try {
+        return PlainFile::Read(path, Settings::MAX_FILE_BYTES);
+    } catch (const FileRefused& refusal) {
+        if (refusal.reason == FileRefused::Reason::Unreadable) throw StorageError(refusal.what());
+        if (refusal.reason != FileRefused::Reason::Missing)
+            Notices::Warn("The settings file was ignored.", refusal.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Settings Settings::Load(const std::string& path) {
-    Settings settings = fs::exists(path) ? ReadFile(path) : Settings{};
+    const auto text = TextOf(path);
+    Settings settings = text ? ReadFile(path, *text) : Settings{};
     if (const char* password = std::getenv(PASSWORD_VARIABLE)) settings.mail.password = password;
     return settings;
 }

@@ -17,7 +17,11 @@ struct Settings {
     FeedbackSettings mail;
     DeveloperSettings developer;
 
-    /// A missing file gives the defaults. Throws StorageError, naming the line at fault.
+    /// Far more than every setting written out takes.
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
+
+    /// A missing file gives the defaults, and so does anything but a file of at most
+    /// MAX_FILE_BYTES, with a notice. Throws StorageError, naming the line at fault.
     static Settings Load(const std::string& path);
 };
 

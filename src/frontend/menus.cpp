@@ -7,29 +7,39 @@
 #include "frontend/transition.h"
 #include "game/core/game_controller.h"
 #include "level/run_state.h"
-#include "platform/graphics/camera.h"
 #include "platform/graphics/stack.h"
+#include "platform/input/hit_area.h"
 #include "platform/input/keyboard.h"
-#include "platform/ui/button.h"
 
 namespace rune {
 namespace {
 
-/// The frontmost button that a finger could press just now to go back: back, close, or the
-/// pause's continue. Null when there is none.
-Button* WayBack() {
+/// Whether it is the way back from something that the player sees in front. A stacked pop-up's
+/// counts only on the top of the stack: the others lie on levels out of view, or slide out of it.
+bool IsInFront(const WayBack& way) {
+    const PopUpController& popUps = *PopUpController::instance;
+    for (const PopUpController::POPUP_ENTRY& entry : popUps.popUps) {
+        if (entry.popUpObject == &way.GetObject())
+            return !popUps.menuStack.empty() && popUps.menuStack.back() == entry.type;
+    }
+    return true;
+}
+
+/// Of the frontmost pop-up or screen that says where its way back is. Null when none says.
+const WayBack* FrontmostWayBack() {
     static std::vector<StackEntry> stack;
     CollectStack(stack);
     for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
-        auto* button = dynamic_cast<Button*>(entry->component);
-        if (!button || !button->interactable) continue;
-        const std::string& name = button->GetObject().name;
-        if ((name == "back" || name == "close" || name == "continue") &&
-            Camera::View().Contains(button->Position()) &&
-            HitArea::At(button->Position()) == button)
-            return button;
+        const auto* way = dynamic_cast<const WayBack*>(entry->component);
+        if (way && IsInFront(*way)) return way;
     }
     return nullptr;
+}
+
+/// Whether a finger could press it just now, were it in view: nothing blocks it, as a slide or a
+/// leaving owl does. A map's Home lies on a board folded away above the screen.
+bool CanPress(const Button& button) {
+    return button.IsActive() && button.interactable && HitArea::At(button.Position()) == &button;
 }
 
 }  // namespace
@@ -95,18 +105,18 @@ namespace rune {
 
 bool Menus::GoBack() {
     if (Transition::IsWiping()) return false;
-    if (Button* button = WayBack()) {
-        button->onClick();
+    const WayBack* way = FrontmostWayBack();
+    if (!way) return false;
+    if (way->button) {
+        if (CanPress(*way->button)) way->button->onClick();
         return true;
     }
-    // The title's menu has no way back of its own: the title starts again, waiting for a tap.
+    // A menu of the title with no way back of its own: the title starts again, waiting for a tap.
     const PopUpController& popUps = *PopUpController::instance;
     if (!Transition::GetGameRoot() && !popUps.menuStack.empty() &&
-        popUps.menuStack.back() == POPUP::MODE_SELECT) {
+        popUps.GetPopUpObject(popUps.menuStack.back()) == &way->GetObject())
         Transition::instance->SpawnTitle();
-        return true;
-    }
-    return false;
+    return true;
 }
 
 }  // namespace rune

@@ -1,12 +1,21 @@
 #pragma once
 
 #include "game/core/front_end.h"
-#include "platform/scene/object.h"
+#include "platform/graphics/graphic.h"
+#include "platform/ui/button.h"
 
 namespace rune {
 
+/// Says which button leads back from the pop-up or screen on whose object it sits: Escape presses
+/// that one while this pop-up or screen is the frontmost open. Without a button there is no way
+/// back from here, and Escape leaves it be.
+class WayBack : public Layered {
+public:
+    Handle<Button> button;
+};
+
 /// Answers a game's calls on the front end, and pauses it on Escape or when the window loses focus.
-/// Elsewhere Escape does what the open menu's back or close button does.
+/// Elsewhere Escape presses the way back of the frontmost pop-up or screen.
 class Menus : public Component, public FrontEnd {
 public:
     void PlaceInGamePauseButton() override;
@@ -25,7 +34,7 @@ public:
     void OnFrame() override;
 
 private:
-    /// False when there is no way back from here.
+    /// False when nothing in front says where its way back is.
     static bool GoBack();
 
     bool pauseWanted = false;

@@ -61,20 +61,10 @@ void Title::OnStarted() {
 }
 
 void Title::OnFrame() {
-    PopUpController& popUps = *PopUpController::instance;
+    const PopUpController& popUps = *PopUpController::instance;
     const POPUP first = popUps.menuStack.empty() ? POPUP::NONE : popUps.menuStack.front();
     // Halves of letters and of knights would stick out from behind these two.
     foreground->opacity = first == POPUP::GAME_OVER || first == POPUP::CREDITS ? 0 : 1;
-    popUps.inTitlePauseObject->SetActive(SettingsButtonCanShow());
-}
-
-bool Title::SettingsButtonCanShow() const {
-    const PopUpController& popUps = *PopUpController::instance;
-    // Pressed while the start plays, it would open under the mode select that comes next.
-    if (popUps.menuStack.empty()) return !started;
-    // Any deeper, the bricks hide it and it would still take presses through the pop-ups; the
-    // game over dims it out of reach.
-    return popUps.menuStack.back() == POPUP::MODE_SELECT && popUps.currentLevel == 0;
 }
 
 void Title::SetReady() {

@@ -44,9 +44,6 @@ public:
     void OnFrame() override;
 
 private:
-    /// Its settings button: on the bare title and over the mode select.
-    bool SettingsButtonCanShow() const;
-
     bool ready = false;
     bool started = false;
 };

@@ -111,7 +111,7 @@ void Level::Load(const PellmarEditor::Level& file) {
     for (int x = 1; x < file.Columns(); ++x) {
         timeline.ProcessKeyframeNew(ColumnOf(file, x));
         try {
-            Timeline::CheckBalloonSets(timeline.keyframes.back());
+            Timeline::CheckKeyframe(timeline.keyframes.back());
         } catch (const FormatError& error) {
             throw FormatError(fmt::format("column {}: {}", x, error.what()));
         }

@@ -141,6 +141,11 @@ int Timeline::ProcessBalloon(Column column, int y, RandomDistribution<BALLOON_DE
     return scan.howManyElementsToSkip;
 }
 
+void Timeline::CheckKeyframe(const LevelKeyframe& keyframe) {
+    CheckBalloonSets(keyframe);
+    CheckSize(keyframe);
+}
+
 void Timeline::CheckBalloonSets(const LevelKeyframe& keyframe) {
     using Tile = Tiles::Element;
     const auto lacks = [](const GroupDistribution& sets) {
@@ -161,6 +166,24 @@ void Timeline::CheckBalloonSets(const LevelKeyframe& keyframe) {
             throw PellmarEditor::FormatError(
                 fmt::format("\"{}\" lacks a balloon set that it draws from (its {} set)",
                             element.name, WHICH[i]));
+        }
+    }
+}
+
+void Timeline::CheckSize(const LevelKeyframe& keyframe) {
+    if (keyframe.grid && keyframe.dataValue > MOST_GRID_ROWS) {
+        throw PellmarEditor::FormatError(
+            fmt::format("a grid of {} rows is more than the {} that one tick may spawn",
+                        keyframe.dataValue, MOST_GRID_ROWS));
+    }
+    for (const GroupDistribution* sets :
+         {&keyframe.groupsDistribution, &keyframe.secondaryGroupsDistribution,
+          &keyframe.tertiaryGroupsDistribution}) {
+        for (const auto& set : sets->GetAllValues()) {
+            if (std::ssize(set->elements) <= MOST_BALLOONS_IN_A_SET) continue;
+            throw PellmarEditor::FormatError(
+                fmt::format("a set of {} balloons is more than the {} that one carrier may hold",
+                            set->elements.size(), MOST_BALLOONS_IN_A_SET));
         }
     }
 }

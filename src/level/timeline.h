@@ -20,11 +20,23 @@ public:
     void ProcessKeyframeNew(Column column);
     /// Offers each balloon of the tile at row `y` on its own, outside any set. Gives the rows read.
     static int ProcessBalloon(Column column, int y, RandomDistribution<BALLOON_DEF>& balloons);
-    /// Throws PellmarEditor::FormatError naming the first element on offer that lacks a balloon
-    /// set it draws from, since the spawner could draw no balloons for it.
-    static void CheckBalloonSets(const LevelKeyframe& keyframe);
+    /// A carrier pushes each of its balloons out of every other one, a cost that grows with the
+    /// square of their number. No packaged set holds more than four.
+    static constexpr int MOST_BALLOONS_IN_A_SET = 16;
+    /// A grid spawns three elements a row in one tick, each row further above the view. No
+    /// packaged grid has more than two rows.
+    static constexpr int MOST_GRID_ROWS = 8;
+
+    /// Throws PellmarEditor::FormatError for a keyframe that the spawner could not play.
+    static void CheckKeyframe(const LevelKeyframe& keyframe);
 
 private:
+    /// Names the first element on offer that lacks a balloon set it draws from, since the spawner
+    /// could draw no balloons for it.
+    static void CheckBalloonSets(const LevelKeyframe& keyframe);
+    /// Refuses a set or a grid too large to play at frame rate.
+    static void CheckSize(const LevelKeyframe& keyframe);
+
     void ReadStructure(std::string_view tile, LevelKeyframe& keyframe);
 
     static inline int staticKeyframeGroupID = 1;

@@ -1,11 +1,11 @@
 #include "player/import_old_save.h"
 
 #include <charconv>
-#include <cstring>
-#include <fstream>
 #include <optional>
 
 #include "platform/core/log.h"
+#include "platform/core/plain_file.h"
+#include "platform/services/notices.h"
 #include "platform/storage/storage_error.h"
 #include "platform/storage/store.h"
 #include "platform/storage/xml_entries.h"
@@ -94,13 +94,19 @@ void ProcessOtherSettings(Text key, Text val) {
     if (key == "totalDrawingCount") SaveData::SetShapesDrawn(*number);
 }
 
-/// Nothing when it cannot be read, with the reason in errno.
+/// Nothing when it cannot be read. What stands in the place of the file, or is too large to be one,
+/// is said, since it cannot have come from the earlier game.
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string text;
-    for (char c; file.get(c);) text += c;
-    if (!file.eof()) return std::nullopt;
-    return text;
+    try {
+        return PlainFile::Read(path, ImportOldSave::MAX_FILE_BYTES);
+    } catch (const FileRefused& refusal) {
+        Log("File not found! {}", refusal.what());
+        if (refusal.reason == FileRefused::Reason::NotAFile ||
+            refusal.reason == FileRefused::Reason::TooLarge) {
+            Notices::Warn("The old save was not imported.", refusal.what());
+        }
+        return std::nullopt;
+    }
 }
 
 void MarkConverted() {
@@ -116,10 +122,7 @@ void ImportOldSave::Import() {
 
     Log("Tessel path:{}", path);
     const auto text = ReadFile(path);
-    if (!text) {
-        Log("File not found! {}", std::strerror(errno));
-        return MarkConverted();
-    }
+    if (!text) return MarkConverted();
     try {
         Convert(*text);
     } catch (const StorageError& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/scene/object.h"
 
 namespace rune {
@@ -9,6 +11,8 @@ class ImportOldSave : public Component {
 public:
     static constexpr const char* DEFAULT_PATH =
         "/data/data/com.pellmar.runetapper/files/runetapper.xml";
+    /// Far more than an old save that holds every entry takes.
+    static constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
 
     static inline std::string path = DEFAULT_PATH;
 

@@ -20,6 +20,12 @@ int SaturatingSum(std::int64_t a, std::int64_t b) {
     return static_cast<int>(std::clamp<std::int64_t>(a + b, Limits::min(), Limits::max()));
 }
 
+/// Coins, drawings and sessions only ever rise, saturating, or fall as far as 0; a count below
+/// that, stored or brought over from the old save, is held there too.
+int HeldCount(int count) {
+    return std::max(count, 0);
+}
+
 bool Flag(const char* key) {
     return Store::GetInt(key) == 1;
 }
@@ -127,12 +133,12 @@ bool SaveData::IsOwnKey(std::string_view key) {
 }
 
 void SaveData::SetCoinsAmount(int amount, bool save) {
-    coins = amount;
+    coins = HeldCount(amount);
     if (save) Store::SetInt(COINS_SAVE_KEY, coins);
 }
 
 int SaveData::GetCoinsAmount() {
-    return coins = Store::GetInt(COINS_SAVE_KEY);
+    return coins = HeldCount(Store::GetInt(COINS_SAVE_KEY));
 }
 
 void SaveData::AddCoinsAmount(int amount, bool save) {
@@ -229,15 +235,15 @@ void SaveData::UserRatedGame() {
 }
 
 int SaveData::GetShapesDrawn() {
-    return Store::GetInt(SHAPES_DRAWN);
+    return HeldCount(Store::GetInt(SHAPES_DRAWN));
 }
 
 void SaveData::SetShapesDrawn(int shapes) {
-    Store::SetInt(SHAPES_DRAWN, shapes);
+    Store::SetInt(SHAPES_DRAWN, HeldCount(shapes));
 }
 
 void SaveData::IncreaseGameSession() {
-    gameSession = Store::GetInt(GAME_SESSION, 1);
+    gameSession = HeldCount(Store::GetInt(GAME_SESSION, 1));
     Write(GAME_SESSION, SaturatingSum(gameSession, 1));
 }
 

@@ -110,8 +110,7 @@ void Spin(Object& object, float seconds) {
 Template DebrisPart(const std::string& sprite) {
     return [=](Object& object) {
         object.name = sprite;
-        // Behind the wizard, so that nothing lands on his face.
-        const Rect bounds = AddSprite(object, sprite, "Wizard", -10).sprite->bounds;
+        const Rect bounds = AddSprite(object, sprite, "Wizard", BEHIND_THE_WIZARD).sprite->bounds;
         auto& body = object.Add<RigidBody>();
         body.size = bounds.Size() * 0.75f;
         body.offset = bounds.Center();

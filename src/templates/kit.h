@@ -16,6 +16,10 @@ inline constexpr Color GOLD = Color::Hex(0xffc93f);
 inline constexpr Color MAGIC = Color::Hex(0xfff3a8);
 inline constexpr Color HALO = Color::Hex(0xff4fb0);
 
+/// On the layer "Wizard": what lies about his feet stays behind him, so that nothing covers his
+/// face.
+inline constexpr int BEHIND_THE_WIZARD = -10;
+
 inline const std::vector<LineRenderer::Pen> ROPE_PENS{{.width = 2.4f, .color = INK},
                                                       {.width = 1, .color = CREAM}};
 
@@ -51,10 +55,11 @@ void Spin(Object& object, float seconds);
 
 /// Plays a sprite's pictures once, at 60 frames a second, and is gone.
 template <class Anim = OneShotAnim>
-Template OneShot(const std::string& sprite, int hold, const std::string& layer = "Effects") {
+Template OneShot(const std::string& sprite, int hold, const std::string& layer = "Effects",
+                 int order = 0) {
     return [=](Object& object) {
         object.name = sprite;
-        AddSprite(object, sprite, layer);
+        AddSprite(object, sprite, layer, order);
         object.Add<Anim>().genericAnim = Frames(sprite, hold);
     };
 }

@@ -6,12 +6,15 @@
 #include <fmt/core.h>
 
 #include "frontend/map/horse_cart_controller.h"
+#include "frontend/map/map_controls.h"
 #include "frontend/map/map_loader.h"
+#include "frontend/map/map_screen.h"
 #include "frontend/map/mission_pop_up.h"
 #include "platform/core/resources.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/scene.h"
 #include "player/lives_controller.h"
+#include "player/sound_manager.h"
 #include "support/game_test.h"
 
 namespace rune {
@@ -44,6 +47,16 @@ protected:
         GameController::coinCount = 7;
         Spawn(ELEMENT::REGULAR, {BALLOON_SHAPE::Z}, {100, -190});
         Run({"until buttons has use_fairy 900", "wait 300", "expect count:result == 0"});
+    }
+
+    /// Whether an effect source holds that sound.
+    static bool Holds(std::string_view name) {
+        const SoundManager& sound = SoundManager::GetInstance();
+        for (int i = 0; i < SoundManager::MAX_SOUNDS; ++i) {
+            const AudioClip& clip = sound.EffectSource(i).Clip();
+            if (!clip.resource.empty() && clip.SoundName() == name) return true;
+        }
+        return false;
     }
 
     static void ExpectParkedAt(int slot) {
@@ -107,6 +120,54 @@ TEST_F(CampaignTest, TheHorseLeadsTowardTheTargetAndEachTapJoltsThePair) {
     EXPECT_NE(wagon.jolt, Vec2(0));
     driver.Wait(100);
     ExpectParkedAt(2);
+}
+
+TEST_F(CampaignTest, ADragPansTheMapEvenFromAButton) {
+    OpenMap();
+    for (const std::string button : {"play", "levels_tab"}) {
+        const Vec2 from = drive::WhereIs(button);
+        const Vec2 camera = PanCamera::instance->Position();
+        driver.Stroke(
+            std::vector{from, from - Vec2(0, 20), from - Vec2(0, 40), from - Vec2(0, 60)});
+        EXPECT_NEAR(PanCamera::instance->Position().y, camera.y + 60, 1) << button;
+    }
+}
+
+TEST_F(CampaignTest, TheMapsPlayCloseAndShopButtonsMakeNoClick) {
+    struct Press {
+        std::string scene;
+        std::vector<std::string> before;
+        std::string button;
+    };
+    const Press presses[]{
+        {"map2", {}, "play"},
+        {"map2", {"tap play", "wait 40"}, "close"},
+        {"map", {}, "play"},
+        {"map", {}, "spell_shop"},
+    };
+    for (const auto& [scene, before, button] : presses) {
+        OpenMap();
+        Scene::Load(scene);
+        driver.Wait(40);
+        for (const std::string& line : before) Run({line});
+        SoundManager::GetInstance().StopSound("clickstart");
+        Run({"tap " + button, "wait 2"});
+        EXPECT_FALSE(Holds("clickstart")) << scene << " " << button;
+        Run({"until wiping == 0 300"});
+    }
+}
+
+TEST_F(CampaignTest, AnInvalidLevelTakesTheLevelListsPlayButtonAwayUntilAValidOne) {
+    const std::string kept = SaveData::GetLevelName(5);
+    SaveData::levels[5].levelName = "no such level";
+    Scene::Load("map");
+    driver.Wait(40);
+    const MapScreen& screen = *Scene::Find("map")->Get<MapScreen>();
+    Run({"tap level_6"});
+    EXPECT_EQ(screen.texts[5]->text, "INVALID LEVEL!");
+    EXPECT_FALSE(screen.button->IsActiveSelf());
+    Run({"tap level_1", "expect buttons has play"});
+    SaveData::levels[5].levelName = kept;
 }
 
 TEST_F(CampaignTest, TheBriefingShowsOnlyTheSetOfItsLayoutWithThatManyTexts) {
@@ -185,6 +246,12 @@ TEST_F(CampaignTest, DecliningTheFairyLosesTheLevelAndOneLife) {
     Run({"tap no_fairy", "until count:result == 1 200", "wait 400", "expect popup == NONE",
          "expect store:level0stars == 0", "expect coins == 7", "expect lives == 4", "tap retry",
          "wait 5", "expect gameOver == 0", "expect timeScale == 1", "expect count:result == 0"});
+}
+
+TEST_F(CampaignTest, EscapeDeclinesTheFairyAndLeavesTheResultForTheMap) {
+    LoseWithAFairy();
+    Run({"escape", "until count:result == 1 200", "expect store:level0stars == 0", "wait 60",
+         "escape", "until screen == map2 300"});
 }
 
 TEST_F(CampaignTest, EveryLevelLeftAloneEndsAtTheResultPanel) {

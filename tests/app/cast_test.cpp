@@ -6,6 +6,7 @@
 #include "game/objects/magic_carpet_catcher.h"
 #include "game/objects/princess.h"
 #include "game/objects/projectile.h"
+#include "game/spells/extra_life.h"
 #include "game/spells/spell_controller.h"
 #include "game/wizard/wizard.h"
 #include "game/wizard/wizard_anim.h"
@@ -333,30 +334,57 @@ TEST_F(Cast, AKnightOfPartsMovesAsOneAndLeavesNoCoins) {
     Run({"until elements == 0 200", "expect killCount == 1", "expect coinCount == 0"});
 }
 
-// A knight's pieces land about the wizard: behind him, and each one whole until it is gone.
-TEST_F(Cast, DebrisStaysBehindTheWizardAndNeverShowsThroughItself) {
-    StartEmptyLevel();
-    Spawn(ELEMENT::REGULAR, {Rune::V}, {0, -120});
-    Draw(SHAPE::V);
+/// Frame by frame, of what `shown` picks: how often it was drawn, how often in front of the
+/// wizard, and how often see-through.
+struct Sightings {
+    int seen = 0, inFront = 0, seeThrough = 0;
+};
+
+Sightings WatchBesideTheWizard(drive::Driver& driver, int frames, bool (*shown)(const Object&)) {
     const auto* body = GameController::currentCharacter->Get<SpriteRenderer>();
     std::vector<StackEntry> stack;
-    int seen = 0, inFront = 0, seeThrough = 0;  // Pieces, frame by frame.
-    for (int frame = 0; frame < 300; ++frame) {
+    Sightings sightings;
+    for (int frame = 0; frame < frames; ++frame) {
         driver.Wait(1);
         CollectStack(stack);
         const auto wizard =
             std::ranges::find(stack, body, [](const StackEntry& entry) { return entry.component; });
         for (auto entry = stack.begin(); entry != stack.end(); ++entry) {
-            if (!entry->component->GetObject().Get<Debris>()) continue;
-            ++seen;
-            inFront += entry > wizard;
-            seeThrough += entry->opacity * static_cast<Graphic*>(entry->component)->color.a < 1;
+            if (!shown(entry->component->GetObject())) continue;
+            ++sightings.seen;
+            sightings.inFront += entry > wizard;
+            sightings.seeThrough +=
+                entry->opacity * static_cast<Graphic*>(entry->component)->color.a < 1;
         }
     }
-    EXPECT_GT(seen, 0);
-    EXPECT_EQ(inFront, 0);
-    EXPECT_EQ(seeThrough, 0);
+    return sightings;
+}
+
+// A knight's pieces land about the wizard: behind him, and each one whole until it is gone.
+TEST_F(Cast, DebrisStaysBehindTheWizardAndNeverShowsThroughItself) {
+    StartEmptyLevel();
+    Spawn(ELEMENT::REGULAR, {Rune::V}, {0, -120});
+    Draw(SHAPE::V);
+    const Sightings pieces = WatchBesideTheWizard(
+        driver, 300, [](const Object& object) { return object.Get<Debris>() != nullptr; });
+    EXPECT_GT(pieces.seen, 0);
+    EXPECT_EQ(pieces.inFront, 0);
+    EXPECT_EQ(pieces.seeThrough, 0);
     EXPECT_EQ(EffectController::instance->GetObject().GetInChildren<Debris>(), nullptr);
+}
+
+TEST_F(Cast, AKnightBurningOnTheLavaAtTheWizardsFeetStaysBehindHim) {
+    StartEmptyLevel();
+    SpellController::TriggerSpellWithoutUsingInventory(SPELL::LIFE);
+    driver.Wait(100);  // The lava has risen.
+    ASSERT_TRUE(SpellController::spellExtraLifeActive);
+    Spawn(ELEMENT::REGULAR, {Rune::V}, {0, -150});
+    const Sightings flames = WatchBesideTheWizard(driver, 200, [](const Object& object) {
+        return object.Get<ExtraLifeEnemyBurnAnim>() != nullptr;
+    });
+    EXPECT_GT(flames.seen, 0);
+    EXPECT_EQ(flames.inFront, 0);
+    EXPECT_FALSE(GameController::IsGameOver());
 }
 
 }  // namespace

@@ -3,14 +3,21 @@
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
+#include "drive/state.h"
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/transition.h"
 #include "game/core/game_camera.h"
+#include "game/core/object_helper.h"
 #include "game/core/text_component.h"
+#include "game/hud/hud_fade.h"
+#include "game/hud/stars_indicator.h"
 #include "game/objects/balloon.h"
 #include "game/spells/spell_book.h"
+#include "game/spells/spell_controller.h"
+#include "platform/core/time.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/stack.h"
+#include "platform/graphics/text.h"
 #include "support/game_test.h"
 
 namespace rune {
@@ -18,6 +25,7 @@ namespace {
 
 using HudTest = GameTest;
 using Rune = BALLOON_SHAPE;
+using Spells = SpellController;
 
 bool IsWithin(const Object* object, const Object& ancestor) {
     for (; object; object = object->Parent()) {
@@ -26,15 +34,19 @@ bool IsWithin(const Object* object, const Object& ancestor) {
     return false;
 }
 
-TEST_F(HudTest, TheScoreAndThePauseButtonAreDrawnOverPlay) {
-    StartEmptyLevel();
+class EachScore : public HudTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EachScore, AndThePauseButtonAreDrawnOverPlay) {
+    StartEmptyLevel(GetParam());
     const Vec2 corner = GameCamera::worldCameraTopRight;
     Spawn(ELEMENT::KING, {Rune::Z, Rune::V, Rune::S}, {0, corner.y - 40});
     Spawn(ELEMENT::REGULAR, {Rune::Z}, {corner.x - 25, corner.y - 30});
     Spawn(ELEMENT::EXPLODING_BARREL, {Rune::V}, {0, corner.y - 60});
     driver.Wait(2);
 
-    const Object& score = GameController::instance->mainScoreText->GetObject();
+    const GameController& game = *GameController::instance;
+    const Object& score =
+        (game.IsTimeAttackMode() ? game.timeAttackScoreText : game.mainScoreText)->GetObject();
     const Object& pause = *PopUpController::instance->inGamePauseObject;
     std::vector<StackEntry> stack;
     CollectStack(stack);
@@ -49,6 +61,92 @@ TEST_F(HudTest, TheScoreAndThePauseButtonAreDrawnOverPlay) {
     ASSERT_LT(firstOfHud, INT_MAX);
     EXPECT_LT(lastOfPlay, firstOfHud);
 }
+
+INSTANTIATE_TEST_SUITE_P(HudTest, EachScore, testing::Values("classic", "timeattack"));
+
+struct HudPiece {
+    const char* name;
+    const char* level;
+    Object& (*find)();
+    /// Under the slow-down, which leaves the fade to real time.
+    bool slowed = false;
+};
+
+void PrintTo(const HudPiece& piece, std::ostream* out) {
+    *out << piece.name;
+}
+
+Object& ParentOf(const Component& component) {
+    return *component.GetObject().Parent();
+}
+
+const HudPiece PIECES[]{
+    {"score", "classic",
+     []() -> Object& { return GameController::instance->mainScoreText->GetObject(); }},
+    {"coins", "classic", []() -> Object& { return ParentOf(*GameController::chestCoinsObject); }},
+    {"pause", "classic", []() -> Object& { return *PopUpController::instance->inGamePauseObject; }},
+    {"slowed_pause", "classic",
+     []() -> Object& { return *PopUpController::instance->inGamePauseObject; }, true},
+    {"time_attack_score", "timeattack",
+     []() -> Object& { return *GameController::instance->timeAttackScoreObject; }},
+    {"heart", "the_big_king",
+     []() -> Object& { return ParentOf(*GameController::instance->livesText); }},
+    {"time_left", "the_big_king",
+     []() -> Object& { return ParentOf(*GameController::instance->gameTimerText); }},
+    {"stars", "the_big_king",
+     []() -> Object& {
+         return Transition::GetGameRoot()->GetInChildren<StarsIndicator>()->GetObject();
+     }},
+};
+
+class EachPiece : public HudTest, public testing::WithParamInterface<HudPiece> {};
+
+// A knight comes down through the heads-up display: its rune shows through each piece that it
+// passes, and the piece is whole again once the rune has gone, on real time.
+TEST_P(EachPiece, MakesWayForARuneThatPassesUnderIt) {
+    // As far out as knights come.
+    constexpr float WIDEST_LANE = 120;
+    const HudPiece& piece = GetParam();
+    StartEmptyLevel(piece.level);
+    Object& shown = piece.find();
+    if (piece.slowed) Spells::TriggerSpellWithoutUsingInventory(SPELL::SLOW);
+    driver.Wait(60);
+    ASSERT_EQ(shown.opacity, 1);
+
+    const float x = std::clamp(shown.GetInChildren<SpriteRenderer>()->Bounds().Center().x,
+                               -WIDEST_LANE, WIDEST_LANE);
+    const auto comeDown = [&] {
+        return Spawn(ELEMENT::REGULAR, {Rune::Z}, {x, GameCamera::worldCameraTopRight.y + 40});
+    };
+    const int frames = piece.slowed ? 600 : 200;
+    ASSERT_TRUE(comeDown());
+    float faintest = 1;
+    int hidden = 0;  // Frames with a rune under the display.
+    for (int frame = 0; frame < frames; ++frame) {
+        driver.Wait(1);
+        faintest = std::min(faintest, shown.opacity);
+        hidden += std::get<double>(drive::Look(driver, "runesUnderHud")) > 0;
+    }
+    EXPECT_EQ(faintest, HudFade::FADED);
+    EXPECT_EQ(hidden, 0);
+    Draw(SHAPE::Z);  // Wherever it has got to.
+    driver.Wait(30);
+    EXPECT_EQ(shown.opacity, 1);
+
+    // Gone from under the piece while time stands still, as after a fatal landing.
+    const auto knight = comeDown();
+    ASSERT_TRUE(knight);
+    for (int frame = 0; frame < frames && shown.opacity > HudFade::FADED; ++frame) driver.Wait(1);
+    const float scale = std::exchange(Time::scale, 0.f);
+    knight->DestroyAllBalloons(false);
+    driver.Wait(30);
+    EXPECT_EQ(shown.opacity, 1);
+    Time::scale = scale;
+    Spells::spellSlowdownActive = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(HudTest, EachPiece, testing::ValuesIn(PIECES),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 /// What the castle wall's indicators cover, together, and how many there are.
 void AddWallIndicators(const Object& object, Rect& row, int& count) {
@@ -77,6 +175,34 @@ TEST_F(HudTest, TheCastleWallRowStaysClearOfTheBookAsItShrinks) {
         EXPECT_LT(row.max.x, book.min.x) << wall << " left";
     }
 }
+
+using HudInWindow = GameInWindow;
+
+// Shut, opening, turning its leaf or open at any page, it is all in view, its ribbon too.
+TEST_P(HudInWindow, TheSpellBookStandsClearOfTheEdges) {
+    // Less than this and its ink looks cut, at a phone's few pixels a unit.
+    constexpr float AIR = 1.5f;
+    StartEmptyLevel();
+    auto& book = *GameController::GetSpellBook()->Get<SpriteRenderer>();
+    const Sprite* const shown = book.sprite;
+    std::vector<const Sprite*> pictures;
+    for (const char* clip : {"book/open", "book/turn", "book/close"}) {
+        for (const Sprite& picture : SpriteLibrary::Frames(clip)) pictures.push_back(&picture);
+    }
+    for (int spell = 0; spell <= static_cast<int>(SPELL::UNICORN); ++spell)
+        pictures.push_back(ObjectHelper::GetSpellBookSprite(static_cast<SPELL>(spell)));
+
+    const Rect view{GameCamera::worldCameraBottomLeft, GameCamera::worldCameraTopRight};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        book.sprite = pictures[i];
+        const Rect drawn = book.Bounds();
+        EXPECT_GE(drawn.min.y - view.min.y, AIR) << "picture " << i;
+        EXPECT_GE(view.max.x - drawn.max.x, AIR) << "picture " << i;
+    }
+    book.sprite = shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudInWindow, testing::ValuesIn(WINDOW_SIZES), WindowName);
 
 }  // namespace
 }  // namespace rune

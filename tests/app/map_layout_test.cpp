@@ -83,7 +83,7 @@ std::vector<std::string> SpoiltBadges() {
 // Where the map opens, and wherever the cart stops, every badge with its stars is whole and in
 // the clear, or out of sight.
 TEST(MapLayout, WhereverTheMapRestsEveryBadgeIsWholeAndClear) {
-    const KeepScreenSize keepScreen;
+    const KeepScreenSize kept;
     for (const Vec2 size : EVERY_SIZE) {
         drive::Driver driver({.size = size});
         drive::RunCommand(driver, "until screen == title 200");
@@ -127,7 +127,7 @@ TEST(MapLayout, TheLevelListShowsWholeColumnsAtRest) {
 }
 
 TEST(MapLayout, WhereverTheCartStopsNoCheckpointIsCutBySideOfTheScreen) {
-    const KeepScreenSize keepScreen;
+    const KeepScreenSize kept;
     for (const Vec2 size : {Vec2(640, 1140), Vec2(1080, 2400), Vec2(1536, 2048)}) {
         drive::Driver driver({.size = size});
         drive::RunCommand(driver, "until screen == title 200");

@@ -1,10 +1,17 @@
 #include <cmath>
+#include <set>
 
+#include <fmt/core.h>
 #include <fmt/format.h>
 
+#include "frontend/map/map_loader.h"
 #include "frontend/map/map_screen.h"
+#include "frontend/menus.h"
+#include "frontend/popups/fairy_pop_up.h"
+#include "frontend/popups/pop_up.h"
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/popups/settings_menu.h"
+#include "frontend/service_screens.h"
 #include "frontend/shop/shop_helpers.h"
 #include "frontend/shop/shop_pages.h"
 #include "game/hud/coin_chest.h"
@@ -300,15 +307,99 @@ TEST_F(MenusTest, OnlyTheMakersGetTheKnobsWhichHoldTheGameAndAreKept) {
     EXPECT_FALSE(panel.m_Toggle_swipe->isOn);
 }
 
-TEST_F(MenusTest, TheTitlesCornerOpensTheSettingsWhereNothingCoversIt) {
+// The title's settings button is on whatever menu is open. It is pressed where it shows, even over
+// the menu that it opened, and the wall of the deeper menus covers it to the finger as to the eye.
+TEST_F(MenusTest, TheTitlesCornerIsLiveWhereItShowsAndWalledOffBelow) {
     ReachTitle();
-    Run({"tap options", "wait 2", "expect buttons has music", "expect buttons lacks start",
-         "tap back", "wait 2", "expect buttons has options", "tap start",
-         "expect buttons lacks options", "until popup == MODE_SELECT 60"});
-    Run({"until buttons has options 60", "tap options", "until buttons has back 100",
-         "expect popup == CREDITS", "expect buttons lacks options", "tap back"});
-    Run({"until buttons has shop 100", "tap shop", "until buttons has back 100",
-         "expect buttons lacks options", "tap back", "until buttons has options 100"});
+    const PopUpController& popUps = *PopUpController::instance;
+    Run({"tap options", "wait 40", "expect popup == CREDITS", "tap options", "wait 40"});
+    EXPECT_EQ(popUps.menuStack.size(), 1);
+    Run({"tap back", "wait 40", "tap start", "until popup == MODE_SELECT 60", "wait 30",
+         "expect buttons has options", "tap shop", "wait 40", "tap wizards", "wait 40"});
+    ASSERT_TRUE(popUps.inTitlePauseObject->IsActive());
+    const Vec2 corner = popUps.inTitlePauseObject->Position();
+    Run({fmt::format("tap {},{}", corner.x, corner.y), "wait 40", "expect popup == SHOP_WIZARDS"});
+
+    StartEmptyLevel();
+    GameController::KillWizard();
+    Run({"until popup == GAME_OVER 900", "until buttons has close 400", "tap options", "wait 40",
+         "expect popup == CREDITS", "tap back", "wait 40", "expect popup == GAME_OVER"});
+}
+
+// Escape finds its way back where each pop-up and screen says it is, so every one must say: by a
+// button of its own, or, for these, that it has none.
+TEST_F(MenusTest, EveryPopUpAndScreenSaysWhichOfItsButtonsLeadsBack) {
+    const std::set<std::string_view> withoutWayBack{"MODE_SELECT", "INFO_OWL_A", "videos"};
+    const auto expectWayBack = [&](const Object& owner) {
+        SCOPED_TRACE(owner.name);
+        const auto* way = owner.Get<WayBack>();
+        ASSERT_TRUE(way);
+        if (withoutWayBack.contains(owner.name)) {
+            EXPECT_FALSE(way->button);
+            return;
+        }
+        ASSERT_TRUE(way->button);
+        const Object* above = &way->button->GetObject();
+        while (above && above != &owner) above = above->Parent();
+        EXPECT_EQ(above, &owner) << way->button->GetObject().name << " is not its own";
+    };
+    const auto expectEach = [&](Object& holder) {
+        for (Object* child : holder.Children()) {
+            expectWayBack(*child);
+            child->Destroy();
+        }
+    };
+
+    ReachTitle();
+    for (const auto& entry : PopUpController::instance->popUps) expectWayBack(*entry.popUpObject);
+    auto& services = *Scene::Find("services")->Get<ServiceScreens>();
+    services.ShowConsentDialog();
+    services.ShowVideo();
+    services.ShowAchievements();
+    services.ShowLeaderboards();
+    expectEach(services.GetObject());
+    PopUp::ShowNoMoreLivesPopUp();
+    PopUp::ShowReceivedGiftPopUp({});
+    PopUp::ShowShopPopUp({});
+    expectEach(*PopUp::MainCanvas);
+
+    StartEmptyLevel("first_watch");
+    const GameController& game = *GameController::instance;
+    for (const Object* sheet :
+         {game.gameOverStarsPanel.Get(), game.m_SettingsPanel.Get(), game.feedbackPanel.Get(),
+          FairyPopUp::instance->GetObject().Find("sheet")})
+        expectWayBack(*sheet);
+
+    Scene::Load("map2");
+    driver.Wait(5);
+    expectWayBack(*Scene::Find("controls"));
+    expectWayBack(*MapLoader::instance->briefing);
+    Scene::Load("map");
+    driver.Wait(5);
+    expectWayBack(*Scene::Find("map"));
+}
+
+// The owls' way back is what the player would choose to be left alone: not rating, having read
+// the message. The consent has none, and the title starts again; the dialog over it waits for its
+// answer.
+TEST_F(MenusTest, EscapeLeavesEachOwlItsOwnWay) {
+    ReachTitle();
+    RestoreConsentQuestion();
+    PressStart();
+    Run({"expect buttons has refuse", "escape", "wait 5", "expect buttons has refuse", "tap refuse",
+         "wait 5", "expect popup == INFO_OWL_A", "escape", "wait 5", "expect popup == NONE",
+         "expect store:GDPRAccepted == 0", "restart"});
+
+    ReachTitle();
+    PostMessage("Hello");
+    PressStart();
+    Run({"expect popup == INFO_OWL_B", "escape", "wait 40", "expect popup == MODE_SELECT",
+         "restart", "store gameSession 4"});
+
+    ReachTitle();
+    LoseAndPlayAgain();
+    Run({"expect popup == OWL_INFO", "escape", "until screen == game 300",
+         "expect store:gameRated == 0"});
 }
 
 TEST_F(MenusTest, ARunsBestIsPostedOnceHoweverOftenItsModeComesRound) {

@@ -1,7 +1,12 @@
+#include "game/core/game_camera.h"
 #include "game/core/object_helper.h"
+#include "game/effects/effect_controller.h"
 #include "game/objects/enemy.h"
+#include "game/objects/magic_carpet_catcher.h"
 #include "game/spells/dragon.h"
 #include "game/spells/spell_controller.h"
+#include "game/spells/unicorn_spell.h"
+#include "game/wizard/wizard.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
 #include "support/game_test.h"
@@ -159,6 +164,39 @@ TEST_F(Spell, TheGunHatGroundsACarpetLevelForThatRunOnly) {
          "expect count:carpet == 1"});
 }
 
+// One carpet under him at a time, and the steering hints only on the one that the hat brings.
+TEST_F(Spell, OnACarpetLevelTheHatsCarpetTakesOverAndAloneHintsAtTheArrows) {
+    StartEmptyLevel("low_flying");
+    const Wizard& wizard = *GameController::currentCharacter;
+    const auto carpetsUnderHim = [&] {
+        return std::ranges::count_if(wizard.GetObject().Children(), [](const Object* child) {
+            return child->Get<MagicCarpetCatcher>() != nullptr;
+        });
+    };
+    const auto hints = [](const MagicCarpetCatcher& carpet) {
+        return carpet.leftArrow->color.a + carpet.rightArrow->color.a;
+    };
+    const Handle<MagicCarpetCatcher> first = wizard.magicCarpet;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(hints(*first), 0);  // Long after his fly-in.
+
+    Cast(SPELL::GUN_HAT, 1);
+    const Handle<MagicCarpetCatcher> second = wizard.magicCarpet;
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(carpetsUnderHim(), 1);  // He jumps from the first; the second is on its way.
+    driver.Wait(60);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(carpetsUnderHim(), 1);
+    driver.Wait(70);
+    EXPECT_EQ(hints(*second), 2);
+
+    driver.Wait(15 * 60);
+    EXPECT_FALSE(wizard.magicCarpet);
+    EXPECT_EQ(carpetsUnderHim(), 0);
+    Run({"until count:carpet == 0 70"});
+}
+
 TEST_F(Spell, TheVortexClosesWithTheSpellExceptOnADragonLevel) {
     for (const std::string level : {"classic", "over_the_rainbow"}) {
         StartEmptyLevel(level);
@@ -168,6 +206,23 @@ TEST_F(Spell, TheVortexClosesWithTheSpellExceptOnADragonLevel) {
         EXPECT_EQ(bool(DragonVortex::instance), level != "classic") << level;
         EXPECT_EQ(Spells::spellDragonActive, level != "classic") << level;
     }
+}
+
+TEST_F(Spell, TheVortexsInnermostLayerIsTheLastToShrink) {
+    StartEmptyLevel();
+    Cast(SPELL::DRAGON, 60);
+    const Handle<DragonVortex> vortex = DragonVortex::instance;
+    ASSERT_TRUE(vortex);
+    const auto scaleOf = [&](int layer) {
+        return vortex->vortexSpriteRenderers[layer]->GetObject().localScale.x;
+    };
+    for (int frame = 0; frame < 1500 && vortex && scaleOf(0) > 0; ++frame) driver.Wait(1);
+    ASSERT_TRUE(vortex);
+    EXPECT_EQ(scaleOf(1), 0);
+    EXPECT_GT(scaleOf(2), 0);
+    EXPECT_TRUE(Spells::spellDragonActive);
+    driver.Wait(1);
+    EXPECT_FALSE(vortex || Spells::spellDragonActive);
 }
 
 TEST_F(Spell, TheSpikesDarkenTheBalloonsButNotTheirRunes) {
@@ -220,6 +275,42 @@ TEST_F(Spell, DecliningTheFairyEndsTheGameOnce) {
     Run({"tap no_fairy", "tap 0,-82", "tap 0,-146", "until popup == GAME_OVER 600", "wait 400",
          "expect coins == 7"});
 }
+
+using SpellInWindow = GameInWindow;
+
+// Their pivots stand on the edges of the view, however wide it is.
+TEST_P(SpellInWindow, TheUnicornsAndTheirCloudsStayInViewFromArrivalToDeparture) {
+    StartEmptyLevel();
+    Spells::TriggerSpellWithoutUsingInventory(SPELL::UNICORN);
+    driver.Wait(1);
+    std::vector<Handle<SpriteRenderer>> unicorns;
+    for (const Object* effect : EffectController::instance->GetObject().Children()) {
+        if (effect->Get<UnicornAnim>()) unicorns.push_back(effect->Get<SpriteRenderer>());
+    }
+    ASSERT_EQ(unicorns.size(), 2u);
+
+    float overshoot = -1e9f;  // The most that any picture reached past a side.
+    const auto watch = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            driver.Wait(1);
+            for (const auto& unicorn : unicorns) {
+                if (!unicorn || !unicorn->sprite) continue;
+                const Rect drawn = unicorn->Bounds();
+                overshoot = std::max({overshoot, GameCamera::worldCameraBottomLeft.x - drawn.min.x,
+                                      drawn.max.x - GameCamera::worldCameraTopRight.x});
+            }
+        }
+    };
+    watch(120);  // Leaning in, then waiting.
+    // A knight below the rainbow: they bow out.
+    Spawn({.spawnSpeed = 0, .element = ELEMENT::REGULAR, .balloonsDefs = {{.shape = Rune::S}}},
+          {0, 0});
+    watch(60);
+    EXPECT_LE(overshoot, 0);
+    EXPECT_FALSE(std::ranges::any_of(unicorns, [](const auto& unicorn) { return bool(unicorn); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpellInWindow, testing::ValuesIn(WINDOW_SIZES), WindowName);
 
 }  // namespace
 }  // namespace rune

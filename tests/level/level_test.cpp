@@ -198,8 +198,19 @@ PellmarEditor::Level Unchecked(const std::vector<std::string>& words) {
     return file;
 }
 
-TEST_F(LevelTest, AnElementWithoutTheBalloonsItNeedsIsRefusedAtLoad) {
+/// A knight under a set of `balloons` balloons, in a grid of `rows` rows, five or more.
+std::vector<std::string> Crowd(int rows, int balloons, const char* knight = "enemy_regular",
+                               const char* set = "bal_group") {
+    std::vector<std::string> words{"grid", "number5"};
+    words.insert(words.end(), rows - 5, "number1");
+    words.insert(words.end(), {knight, "bal_v", set});
+    words.insert(words.end(), balloons, "bal_z");
+    return words;
+}
+
+TEST_F(LevelTest, AKeyframeThatCannotBePlayedIsRefusedAtLoad) {
     Load(Source("'2x king'", "'special_cannon'"));
+    constexpr int ROWS = Timeline::MOST_GRID_ROWS, BALLOONS = Timeline::MOST_BALLOONS_IN_A_SET;
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"enemy_regular"},
          "column 1: \"enemy_regular\" lacks a balloon set that it draws from "
@@ -208,6 +219,9 @@ TEST_F(LevelTest, AnElementWithoutTheBalloonsItNeedsIsRefusedAtLoad) {
         {{"enemy_dark", "bal_v"}, "(its second set)"},
         {{"enemy_spawner", "bal_v", "bal_secondary_group", "bal_z"}, "(its third set)"},
         {{"enemy_hostage", "bal_secondary_group", "bal_z"}, "(its first set)"},
+        {Crowd(ROWS + 1, 1), "column 1: a grid of 9 rows is more than the 8"},
+        {Crowd(5, BALLOONS + 1), "column 1: a set of 17 balloons is more than the 16"},
+        {Crowd(5, BALLOONS + 1, "enemy_dark", "bal_secondary_group"), "a set of 17 balloons"},
     };
     for (const auto& [words, reason] : cases) {
         const auto load = [&, &words = words] { level.Load(Unchecked(words)); };
@@ -219,6 +233,9 @@ TEST_F(LevelTest, AnElementWithoutTheBalloonsItNeedsIsRefusedAtLoad) {
     EXPECT_EQ(level.KeyframesNumber(), 2);
     // What needs no balloons, or has them, is played.
     level.Load(Unchecked({"enemy_king", "enemy_chest"}));
+    level.Load(Unchecked(Crowd(ROWS, BALLOONS)));
+    // Rows that no grid reads cost nothing.
+    level.Load(Unchecked({"number5", "number5", "enemy_king"}));
     level.Load(Unchecked({"enemy_dark", "bal_secondary_group", "bal_v"}));
     RunState::killCount = SpawnCounters::lastDark + 2;
     EXPECT_EQ(Next().secondBalloonsDefs, std::vector<BALLOON_DEF>{{V}});
@@ -274,6 +291,9 @@ TEST(LevelCompiler, RefusesWithFileLineAndReason) {
         {Source("'regular group_all_timed'"), "bad:2: \"bal_group_all_timed\" has no shapes"},
         {Source("'999x king', '999x king', '999x king'"), "bad:1: the grid is too large"},
         {Source("'dark v'"), "bad:2: \"enemy_dark\" lacks a balloon set"},
+        {Source("'king', 'grid number5 number2 number2 regular v'"), "bad:2: a grid of 9 rows"},
+        {Source("'regular group v z v z v z v z v z v z v z v z v'"),
+         "bad:2: a set of 17 balloons"},
         {Source("'hostage v secondary_group v z s loop'"), "bad:2: a princess has room"},
     };
     for (const auto& [source, reason] : cases) {

@@ -97,6 +97,29 @@ TEST_F(Progress, ABadOldSaveAppliesNothingAndAMissingOneIsDone) {
     EXPECT_EQ(Store::GetInt("saveConverted"), 1);
 }
 
+TEST_F(Progress, OldCountsAreHeldAsTheGameHoldsItsOwn) {
+    const struct {
+        const char* key;
+        const char* value;
+        int coins, drawn;
+    } cases[] = {
+        {"coinsCount", "-5", 0, 0},
+        {"coinsCount", "-2147483648", 0, 0},
+        {"coinsCount", "2147483647", INT_MAX, 0},
+        {"coinsCount", "4294967396", 7, 0},
+        {"totalDrawingCount", "-5", 7, 0},
+        {"totalDrawingCount", "12", 7, 12},
+    };
+    for (const auto& [key, value, coins, drawn] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", key, value));
+        Store::DeleteAll();
+        Store::SetInt(SaveData::COINS_SAVE_KEY, 7);
+        Import(Entry(key, value));
+        EXPECT_EQ(Store::GetInt(SaveData::COINS_SAVE_KEY), coins);
+        EXPECT_EQ(Store::GetInt(SaveData::SHAPES_DRAWN), drawn);
+    }
+}
+
 TEST_F(Progress, LivesComeBackEveryFiveMinutesEvenWhileAway) {
     Store::SetInt("lives", 2);
     Store::SetString("lastLife", "300231120000");

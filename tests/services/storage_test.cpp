@@ -1,7 +1,12 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
 #include <csignal>
+#include <functional>
 
 #include "app/settings.h"
 #include "platform/storage/storage_error.h"
@@ -10,8 +15,24 @@
 namespace rune {
 namespace {
 
-using Storage = ServicesTest;
 using testing::ThrowsMessage;
+
+class Storage : public ServicesTest {
+protected:
+    /// Runs one statement on the save, as another program could, and gives its first value.
+    double OnTheFile(const std::string& sql) const {
+        sqlite3* database = nullptr;
+        sqlite3_open((folder + "/save.sqlite").c_str(), &database);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr);
+        const double value = sqlite3_step(statement) == SQLITE_ROW
+                                 ? sqlite3_column_double(statement, 0)
+                                 : std::nan("");
+        sqlite3_finalize(statement);
+        sqlite3_close(database);
+        return value;
+    }
+};
 
 TEST_F(Storage, QuittingKeepsEveryTypeEvenUnflushed) {
     Store::SetInt("it's", -7);
@@ -96,6 +117,47 @@ TEST_F(Storage, AFailedWriteIsReportedAndTriedAgain) {
     EXPECT_THAT(shown, HasSubstr("could not be saved"));
     Restart();
     EXPECT_EQ(Store::GetInt("coins"), 2);
+}
+
+TEST_F(Storage, NumbersTooWideAreHeldWhereTheGameHoldsThem) {
+    const auto coins = [] { return SaveData::GetCoinsAmount(); };
+    const auto drawn = [] { return SaveData::GetShapesDrawn(); };
+    const auto best = [] { return Store::GetInt(SaveData::BEST_SCORE_CLASSIC); };
+    const auto speed = [] { return Store::GetFloat("speed_multiplier"); };
+    const auto session = [] {
+        SaveData::IncreaseGameSession();
+        return SaveData::GetSessionNumber();
+    };
+    // What the game reads of each, and what the file holds once the game has saved again.
+    const struct {
+        const char* key;
+        const char* stored;
+        std::function<double()> read;
+        double seen, kept;
+    } cases[] = {
+        {"coins", "4294967396", coins, INT_MAX, INT_MAX},
+        {"coins", "9223372036854775807", coins, INT_MAX, INT_MAX},
+        {"coins", "-9223372036854775808", coins, 0, INT_MIN},
+        {"coins", "-5", coins, 0, -5},
+        {"shapesDrawn", "-4294967396", drawn, 0, INT_MIN},
+        {"gameSession", "-5", session, 0, 1},
+        {"classicHiscore", "4294967396", best, INT_MAX, INT_MAX},
+        {"classicHiscore", "-4294967396", best, INT_MIN, INT_MIN},
+        {"speed_multiplier", "1e300", speed, FLT_MAX, FLT_MAX},
+    };
+    for (const auto& [key, stored, read, seen, kept] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", key, stored));
+        Store::DeleteAll();
+        Store::SetInt("touched", 0);
+        Quit();
+        OnTheFile(fmt::format("REPLACE INTO store VALUES('{}', {})", key, stored));
+        Restart();
+        EXPECT_EQ(read(), seen);
+        Store::SetInt("touched", 1);
+        Quit();
+        EXPECT_EQ(OnTheFile(fmt::format("SELECT value FROM store WHERE key = '{}'", key)), kept);
+        Restart();
+    }
 }
 
 TEST_F(Storage, AReadOnlyFolderStillGivesItsSave) {

@@ -17,25 +17,28 @@ namespace rune {
 inline const std::array<Vec2, 4> EVERY_SIZE{Vec2(640, 1140), Vec2(1080, 2400), Vec2(1536, 2048),
                                             Vec2(1920, 1080)};
 
-/// Puts back the screen's size, which a driver given another size leaves behind it.
+/// Puts the screen's size back as it was, once a driver of another size has changed it.
 class KeepScreenSize {
 public:
-    KeepScreenSize() = default;
-    KeepScreenSize(const KeepScreenSize&) = delete;
-    KeepScreenSize& operator=(const KeepScreenSize&) = delete;
+    KeepScreenSize() : width(Screen::width), height(Screen::height) {}
     ~KeepScreenSize() {
         Screen::width = width;
         Screen::height = height;
     }
+    KeepScreenSize(const KeepScreenSize&) = delete;
+    KeepScreenSize& operator=(const KeepScreenSize&) = delete;
 
 private:
-    int width = Screen::width, height = Screen::height;
+    int width, height;
 };
 
 /// The whole game on a fresh save, past the tutorial.
 class GameTest : public testing::Test {
 protected:
-    GameTest() { Run({"store tutorialShown 1"}); }
+    /// A window's size in the options changes the screen's, which goes back as it was at the end.
+    explicit GameTest(const Options& options = {}) : driver(options) {
+        Run({"store tutorialShown 1"});
+    }
 
     /// Lines of a rune-drive script.
     void Run(std::initializer_list<std::string> lines) {
@@ -77,7 +80,26 @@ protected:
 
     void Draw(SHAPE shape) { drive::Draw(driver, shape); }
 
+private:
+    KeepScreenSize keptScreen;  ///< Before the driver, which may change it.
+
+protected:
     drive::Driver driver;
 };
+
+/// The windows of a phone, a tall phone, a tablet and a desktop, which is wider than the game
+/// shows.
+inline const Vec2 WINDOW_SIZES[]{{640, 1140}, {1080, 2400}, {1536, 2048}, {1920, 1080}};
+
+/// The whole game in a window of the size that the test is given.
+class GameInWindow : public GameTest, public testing::WithParamInterface<Vec2> {
+protected:
+    GameInWindow() : GameTest({.size = GetParam()}) {}
+};
+
+inline std::string WindowName(const testing::TestParamInfo<Vec2>& size) {
+    return std::to_string(static_cast<int>(size.param.x)) + "x" +
+           std::to_string(static_cast<int>(size.param.y));
+}
 
 }  // namespace rune

@@ -58,9 +58,17 @@ void Driver::Restart() {
 }
 
 void Driver::StartLevel(const std::string& name) {
+    StartLevelLoadedBy([&](Level& level) { level.LoadLevel(name, 0); });
+}
+
+void Driver::StartLevel(const PellmarEditor::Level& file) {
+    StartLevelLoadedBy([&](Level& level) { level.Load(file); });
+}
+
+void Driver::StartLevelLoadedBy(const std::function<void(Level&)>& load) {
     while (!Transition::instance || Transition::IsWiping()) Wait(1);
     if (!Level::instance) Instantiate(Prefabs().genericLevelPrefab);
-    Level::instance->LoadLevel(name, 0);
+    load(*Level::instance);
     Scene::Load("game");
     Wait(2);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -10,7 +11,11 @@
 
 namespace rune {
 class Button;
+class Level;
+namespace PellmarEditor {
+struct Level;
 }
+}  // namespace rune
 
 namespace rune::drive {
 
@@ -25,6 +30,8 @@ public:
     void Restart();
     /// From any screen. Returns once the game has started.
     void StartLevel(const std::string& name);
+    /// The same, with a level that is not among the packaged ones.
+    void StartLevel(const PellmarEditor::Level& file);
 
     /// Positions are in world units.
     void Tap(Vec2 point);
@@ -46,6 +53,8 @@ public:
     RandomStream random;
 
 private:
+    void StartLevelLoadedBy(const std::function<void(Level&)>& load);
+
     struct TemporaryFolder {
         TemporaryFolder();
         ~TemporaryFolder();

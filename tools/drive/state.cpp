@@ -9,12 +9,16 @@
 #include "driver.h"
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/transition.h"
+#include "game/core/game_camera.h"
 #include "game/core/game_controller.h"
+#include "game/hud/ready_go.h"
 #include "game/hud/tutorial_controller.h"
 #include "game/wizard/wizard.h"
 #include "platform/core/time.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/painter.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/graphics/stack.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/store.h"
 #include "platform/ui/button.h"
@@ -63,6 +67,42 @@ int CountActive(const std::vector<Object*>& objects, std::string_view name) {
     return count;
 }
 
+/// Where an entry of the stack draws, if anywhere.
+std::optional<Rect> DrawnArea(const StackEntry& entry) {
+    const Rect drawn = entry.component->Get<SpriteRenderer>() == entry.component
+                           ? static_cast<const SpriteRenderer*>(entry.component)->Bounds()
+                           : entry.toWorld.Bounds(entry.component->GetObject().LocalRect());
+    if (drawn.Size().x <= 0 || drawn.Size().y <= 0) return std::nullopt;
+    return drawn;
+}
+
+/// Runes in play that the heads-up display hides: something on its layers lies over the middle of
+/// the rune at half strength or more. Runes below the floor, where time attack's knights sink,
+/// are out of play, and the ready-go banner flashes across for a moment only.
+int RunesUnderHud() {
+    if (!GameController::instance) return 0;
+    std::vector<Rect> runes;
+    for (const FallingObject* object : GameController::instance->fallingObjects)
+        object->AddRuneAreas(runes);
+    std::vector<StackEntry> stack;
+    CollectStack(stack);
+    const int hud = SortingLayerRank("HUD");
+    const Rect view = Camera::View();
+    int hidden = 0;
+    for (const Rect& rune : runes) {
+        if (!view.Contains(rune.Center()) || rune.Center().y < FLOOR_Y) continue;
+        const Rect middle = Rect::Around(rune.Center(), rune.Size() / 2.f);
+        hidden += std::ranges::any_of(stack, [&](const StackEntry& entry) {
+            const auto* graphic = dynamic_cast<const Graphic*>(entry.component);
+            const auto drawn = DrawnArea(entry);
+            return entry.layer >= hud && graphic && entry.opacity * graphic->color.a >= 0.5f &&
+                   drawn && drawn->Overlaps(middle) &&
+                   !entry.component->GetObject().GetInParents<ReadyGo>();
+        });
+    }
+    return hidden;
+}
+
 template <class T>
 Value Number(T value) {
     return static_cast<double>(value);
@@ -102,6 +142,7 @@ const Probe PROBES[]{
     {"atlases", [](auto& driver) { return Value(driver.GetPainter() ? driver.GetPainter()->LoadedAtlases() : Names()); }},
     {"buttons", [](auto&) { return Value(ButtonNames()); }},
     {"buttonsAside", [](auto&) { return Number(ButtonsAside()); }},
+    {"runesUnderHud", [](auto&) { return Number(RunesUnderHud()); }},
 };
 // clang-format on
 

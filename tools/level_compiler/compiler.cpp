@@ -110,7 +110,7 @@ void CheckSets(const Column& column, const toml::node& line) {
     timeline.ProcessKeyframeNew(upward);
     const LevelKeyframe& keyframe = timeline.keyframes.front();
     try {
-        Timeline::CheckBalloonSets(keyframe);
+        Timeline::CheckKeyframe(keyframe);
     } catch (const PellmarEditor::FormatError& error) {
         Refuse(line, error.what());
     }

@@ -50,7 +50,9 @@ void MovingMapElement::Drive() {
     const float way = IsElementGoingBackwards() ? -1 : 1;
     const float step = VELOCITY * Time::Delta();
     currentDistance = std::clamp(targetDistance, currentDistance - step, currentDistance + step);
-    elementToControl->PutAt(currentDistance - way * HorseCartController::CART_DISTANCE);
+    // What it pulls keeps the gap that their targets set, and reaches its own as this one does.
+    elementToControl->currentDistance =
+        elementToControl->targetDistance - (targetDistance - currentDistance);
     Face(way);
     elementToControl->Face(way);
     CenterCameraOnElement(true);

@@ -15,7 +15,8 @@ public:
     float currentDistance = 0, targetDistance = 0;
     /// Facing equal sectors, anticlockwise from the right.
     std::vector<const Sprite*> sprites;
-    /// What it pulls. An element that pulls nothing is placed by the one that pulls it.
+    /// What it pulls. An element that pulls nothing is placed by the one that pulls it, as far
+    /// from it as their targets are apart.
     Handle<MovingMapElement> elementToControl;
     /// Seen only from the side.
     Handle<GenericAnim> wheels;

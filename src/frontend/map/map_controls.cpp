@@ -7,7 +7,6 @@
 #include "frontend/map/map_loader.h"
 #include "platform/core/log.h"
 #include "platform/graphics/camera.h"
-#include "platform/input/hit_area.h"
 #include "platform/input/pointer.h"
 #include "platform/ui/canvas.h"
 #include "player/sound_manager.h"
@@ -119,8 +118,7 @@ Vec2 PanCamera::Confine(Vec2 position) const {
 
 void PanCamera::OnFrame() {
     if (Pointer::WentDown()) {
-        const HitArea* pressed = HitArea::Pressed();
-        dragging = !pressed || pressed->Get<MapTile>();
+        dragging = true;
         lastTouch = Pointer::Viewport();
     }
     dragging = dragging && camEnabled && Pointer::IsHeld();

@@ -19,7 +19,6 @@
 #include "platform/graphics/text.h"
 #include "platform/ui/button.h"
 #include "player/campaign.h"
-#include "player/sound_manager.h"
 
 namespace rune {
 namespace {
@@ -168,7 +167,6 @@ void MapLoader::UpdateAllCheckpoints() {
 }
 
 void MapLoader::PlayPressed() const {
-    PlaySound("clickstart");
     // Every level that the map offered was refused.
     if (MapTile::clickedCheckpointId == -1) return;
     SaveData::SaveLastPlayedLevelIndex();
@@ -177,7 +175,6 @@ void MapLoader::PlayPressed() const {
 }
 
 void MapLoader::CloseBriefing() const {
-    PlaySound("clickstart");
     SetBriefingOpen(false);
 }
 

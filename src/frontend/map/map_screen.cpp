@@ -65,7 +65,8 @@ void MapScreen::ButtonPressed(int levelIndex) {
 
     const bool valid = level.oneStarThreshold != -1 && level.twoStarsThreshold != -1 &&
                        level.threeStarsThreshold != -1;
-    texts[5]->text = valid ? "" : "INVALID LEVEL!";
+    // A mark left from the level before stays hidden: the play button stands over it.
+    if (!valid) texts[5]->text = "INVALID LEVEL!";
     button->SetActive(valid);
 }
 
@@ -79,14 +80,12 @@ void MapScreen::ShowDetails(const Level& level) const {
 }
 
 void MapScreen::PlayPressed() {
-    PlaySound("clickstart");
     if (LivesController::lives == 0 && !LivesController::VIP) return PopUp::ShowNoMoreLivesPopUp();
     GameController::previousSceneName = "map";
     Transition::instance->WipeToScene("game");
 }
 
 void MapScreen::OpenShop() {
-    PlaySound("clickstart");
     PopUp::ShowShopPopUp([screen = Handle<MapScreen>(this)] {
         if (screen) screen->UpdateBoosterTexts();
     });

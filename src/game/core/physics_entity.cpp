@@ -54,9 +54,15 @@ void PhysicsEntity::Simulate(float dt) {
 }
 
 void PhysicsEntity::CollisionWith(const PhysicsEntity& entity) {
-    const Vec2 away = Position() - entity.Position();
+    CollisionWith(entity, Position(), entity.Position());
+}
+
+bool PhysicsEntity::CollisionWith(const PhysicsEntity& entity, Vec2 at, Vec2 entityAt) {
+    const Vec2 away = at - entityAt;
     const float overlap = radius + entity.radius - Length(away);
-    if (overlap > 0) GetObject().Translate(Normalized(away) * overlap);
+    if (!(overlap > 0)) return false;
+    GetObject().Translate(Normalized(away) * overlap);
+    return true;
 }
 
 bool PhysicsEntity::CheckIfCollisionWith(const PhysicsEntity& entity) const {

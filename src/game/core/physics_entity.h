@@ -32,6 +32,9 @@ public:
 
     /// Pushes this one, and only this one, out of the other's circle.
     void CollisionWith(const PhysicsEntity& entity);
+    /// The same, for a caller that already knows both positions as Position() gives them, which
+    /// costs more than the test. Gives whether this one moved.
+    bool CollisionWith(const PhysicsEntity& entity, Vec2 at, Vec2 entityAt);
     bool CheckIfCollisionWith(const PhysicsEntity& entity) const;
     bool CheckIfCollisionWith(Vec2 pos, float otherRadius) const;
 

@@ -115,6 +115,11 @@ std::vector<BALLOON_SHAPE> BellowsKnight::ShownRunes() const {
     return {SignShape()};
 }
 
+void BellowsKnight::AddRuneAreas(std::vector<Rect>& areas) const {
+    RegularKnight::AddRuneAreas(areas);
+    if (CanInflate()) AddArea(areas, shapeSign);
+}
+
 int BellowsKnight::ProcessShapeDrawn(SHAPE shape) {
     const BALLOON_SHAPE drawn = ShapeRecognition::GetBalloonShapeFromShape(shape);
     if (CanInflate() && drawn != BALLOON_SHAPE::NONE && drawn == SignShape()) Inflate();

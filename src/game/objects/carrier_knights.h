@@ -58,6 +58,7 @@ public:
 
     void SetupBalloonsWithInfo(const Level::SpawnElement& info, int ropeLength) override;
     std::vector<BALLOON_SHAPE> ShownRunes() const override;
+    void AddRuneAreas(std::vector<Rect>& areas) const override;
     int ProcessShapeDrawn(SHAPE shape) override;
 
 private:

@@ -95,6 +95,10 @@ std::vector<BALLOON_SHAPE> Chest::ShownRunes() const {
     return {selectedShapes.front()};
 }
 
+void Chest::AddRuneAreas(std::vector<Rect>& areas) const {
+    if (!selectedShapes.empty()) AddArea(areas, shapeSprite);
+}
+
 int Chest::PopBalloonsWithShape(BALLOON_SHAPE shape) {
     if (selectedShapes.empty() || shape != selectedShapes.front()) return 0;
     selectedShapes.erase(selectedShapes.begin());

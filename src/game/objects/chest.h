@@ -42,6 +42,7 @@ public:
     ELEMENT CountsAs() const override { return ELEMENT::CHEST; }
     Vec2 GetPosition() const override;
     std::vector<BALLOON_SHAPE> ShownRunes() const override;
+    void AddRuneAreas(std::vector<Rect>& areas) const override;
     /// Always 0: a chest makes no combo.
     int PopBalloonsWithShape(BALLOON_SHAPE shape) override;
     void Electrify() override;

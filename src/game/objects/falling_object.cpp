@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "recognition/shape_recognition.h"
 
 namespace rune {
@@ -108,6 +109,16 @@ std::vector<BALLOON_SHAPE> FallingObject::ShownRunes() const {
     return runes;
 }
 
+void FallingObject::AddRuneAreas(std::vector<Rect>& areas) const {
+    for (const Balloon* balloon : balloons) {
+        if (!balloon->balloonPopped) AddArea(areas, balloon->Get<SpriteRenderer>());
+    }
+}
+
+void FallingObject::AddArea(std::vector<Rect>& areas, const SpriteRenderer* sign) {
+    if (sign && sign->sprite && sign->IsActive()) areas.push_back(sign->Bounds());
+}
+
 int FallingObject::ProcessShapeDrawn(SHAPE shape) {
     const BALLOON_SHAPE balloonShape = ShapeRecognition::GetBalloonShapeFromShape(shape);
     return balloonShape == BALLOON_SHAPE::NONE ? 0 : PopBalloonsWithShape(balloonShape);
@@ -182,11 +193,20 @@ void FallingObject::SetAllBallooonLayer(std::string_view layerName) {
 }
 
 void FallingObject::UpdateBalloons() {
-    for (Balloon* balloon : balloons) {
-        for (const Balloon* other : balloons) {
-            if (other != balloon && !other->balloonPopped) balloon->CollisionWith(*other);
+    // Every pair is tried in list order, since each push moves the balloon for the tests after
+    // it; a level's sets are kept small for this. Each position is worked out once, and again
+    // only for the balloon in hand when it moves, since nothing else moves meanwhile. Kept
+    // between calls, so that a step allocates nothing.
+    static std::vector<std::pair<Balloon*, Vec2>> placed;
+    placed.clear();
+    for (Balloon* balloon : balloons) placed.emplace_back(balloon, balloon->Position());
+    for (auto& [balloon, at] : placed) {
+        for (const auto& [other, otherAt] : placed) {
+            if (other == balloon || other->balloonPopped) continue;
+            if (balloon->CollisionWith(*other, at, otherAt)) at = balloon->Position();
         }
         balloon->Simulate(Time::FIXED_STEP);
+        at = balloon->Position();
     }
 }
 

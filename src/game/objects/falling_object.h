@@ -11,6 +11,7 @@
 namespace rune {
 
 class Balloon;
+class SpriteRenderer;
 
 /// Anything that hangs from balloons or crosses the screen. It owns its balloons, and its virtual
 /// functions are all that drawings, spells and blasts need to know of it.
@@ -41,6 +42,8 @@ public:
 
     /// The runes that would do something to it if drawn now: what a player reads off it.
     virtual std::vector<BALLOON_SHAPE> ShownRunes() const;
+    /// Adds where its balloons and signs are drawn, for what would cover them to make way.
+    virtual void AddRuneAreas(std::vector<Rect>& areas) const;
     /// A drawing did not match its sausage balloon.
     virtual void WrongSymbolDrawn() {}
     /// Above 0 if the drawing popped anything. With no balloon left, that counts towards a combo.
@@ -87,6 +90,8 @@ public:
     void OnRemoved() override;
 
 protected:
+    /// Adds what `sign` covers, if it shows anything.
+    static void AddArea(std::vector<Rect>& areas, const SpriteRenderer* sign);
     /// Where balloon `index` of a set starts, from its carrier.
     static Vec2 BalloonOffset(std::size_t index);
     /// Balloons have no step of their own: call this after each of ours.

@@ -15,7 +15,6 @@ namespace {
 constexpr float FLYING_DROP = 100;
 constexpr float BEYOND_EDGE = 50;
 constexpr float BOB = 60, BALLOON_BOB = 600;
-constexpr Vec2 DROP_GRAVITY{0, -800};
 
 constexpr Vec2 SPIKE_INITIAL_SPEED{0, -400};
 constexpr float SPIKE_TURNS_WITHIN = 30;
@@ -94,7 +93,7 @@ void BombTrap::AllBalloonsArePopped() {
     if (exploded) return;
     if (GameController::IsGameOver() || Position().y <= FLOOR_Y) return ExplodeBomb();
     falling = true;
-    gravity = DROP_GRAVITY;
+    gravity = {0, Spike::SPIKE_GRAVITY};  // A bomb drops as a spike does.
 }
 
 void BombTrap::ExplodeBomb() {

@@ -100,6 +100,11 @@ std::vector<BALLOON_SHAPE> Princess::ShownRunes() const {
     return runes;
 }
 
+void Princess::AddRuneAreas(std::vector<Rect>& areas) const {
+    SpecialObject::AddRuneAreas(areas);
+    for (const Lock* lock : lockObjects) AddArea(areas, lock->shapeSpriteRenderer);
+}
+
 int Princess::ProcessShapeDrawn(SHAPE shape) {
     const BALLOON_SHAPE drawn = ShapeRecognition::GetBalloonShapeFromShape(shape);
     const auto broken = std::erase_if(lockObjects, [&](Lock* lock) {

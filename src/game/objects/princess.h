@@ -60,6 +60,7 @@ public:
 
     void SetupBalloonsWithInfo(const Level::SpawnElement& info, int ropeLength) override;
     std::vector<BALLOON_SHAPE> ShownRunes() const override;
+    void AddRuneAreas(std::vector<Rect>& areas) const override;
     int ProcessShapeDrawn(SHAPE shape) override;
 
     void OnStarted() override;

@@ -95,6 +95,10 @@ void FloatingSpell::OnPhysicsStep() {
     SpecialObject::OnPhysicsStep();
 }
 
+void FloatingSpell::AddRuneAreas(std::vector<Rect>& areas) const {
+    AddArea(areas, Get<FloatingSpellAnim>()->symbolSprite);
+}
+
 int FloatingSpell::ProcessShapeDrawn(SHAPE shape) {
     if (SpellController::GetSpellFromShape(shape) != spell) return 0;
     Log("floating spell triggered!");

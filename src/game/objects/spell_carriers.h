@@ -49,6 +49,7 @@ public:
     ELEMENT CountsAs() const override { return ELEMENT::FLOATING_SPELL_BOLT; }
     void SetSpell(SPELL carried) override { spell = carried; }
     int ProcessShapeDrawn(SHAPE shape) override;
+    void AddRuneAreas(std::vector<Rect>& areas) const override;
     void ObjectHitByDragon() override;
 
     /// Its layers keep the orders of its template.

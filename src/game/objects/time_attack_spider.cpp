@@ -52,6 +52,10 @@ std::vector<BALLOON_SHAPE> TimeAttackSpider::ShownRunes() const {
     return {ShapeRecognition::GetBalloonShapeFromShape(payload)};
 }
 
+void TimeAttackSpider::AddRuneAreas(std::vector<Rect>& areas) const {
+    if (!defused) AddArea(areas, bodySymbol);
+}
+
 int TimeAttackSpider::ProcessShapeDrawn(SHAPE shape) {
     if (shape != payload || defused) return 0;
     defused = true;

@@ -35,6 +35,7 @@ public:
     Handle<TimeAttackBombAnim> bomb;
 
     std::vector<BALLOON_SHAPE> ShownRunes() const override;
+    void AddRuneAreas(std::vector<Rect>& areas) const override;
     int ProcessShapeDrawn(SHAPE shape) override;
     void DestroySpider();
 

@@ -15,6 +15,8 @@ namespace rune {
 namespace {
 
 constexpr float OPEN_SECONDS = 0.5f;
+/// The innermost layer shrinks a hair longer than the others, so that it is the last to go.
+constexpr float LAST_LAYER_CLOSE_SECONDS = 0.501f;
 constexpr float CLOUDS_AWAY = 250, CLOUDS_IN = 20;
 /// Seconds for a turn of each layer; below 0 is clockwise.
 constexpr std::array<float, 3> TURN_SECONDS{-7, 6, -4};
@@ -60,7 +62,7 @@ void DragonVortex::OnStarted() {
             .SetEase(Ease::Linear)
             .SetLoops(Tween::FOREVER);
     }
-    Animate(CLOUDS_IN, 1).OnComplete([this] { RaiseFlag(); });
+    Animate(CLOUDS_IN, 1, OPEN_SECONDS).OnComplete([this] { RaiseFlag(); });
 
     Log("DRAGON START:{}", Time::SinceSceneLoad());
     Tween::After(*this, DURATION, [this] { FinishDragonSpell(); });
@@ -71,19 +73,21 @@ void DragonVortex::PlayVortexSound() {
     PlaySound("dragon_vortex");
 }
 
-Tween DragonVortex::Animate(float beyondEdge, float scale) {
+Tween DragonVortex::Animate(float beyondEdge, float scale, float lastLayerSeconds) {
     const float x = GameCamera::worldCameraTopRight.x + beyondEdge;
     Tween::MoveX(*leftClouds, -x, OPEN_SECONDS);
-    Tween last = Tween::MoveX(*rightClouds, x, OPEN_SECONDS);
-    for (SpriteRenderer* layer : vortexSpriteRenderers)
-        last = Tween::Scale(*layer, scale, OPEN_SECONDS);
-    return last;
+    Tween::MoveX(*rightClouds, x, OPEN_SECONDS);
+    for (std::size_t i = 0; i + 1 < vortexSpriteRenderers.size(); ++i)
+        Tween::Scale(*vortexSpriteRenderers[i], scale, OPEN_SECONDS);
+    return Tween::Scale(*vortexSpriteRenderers.back(), scale, lastLayerSeconds);
 }
 
 void DragonVortex::FinishDragonSpell() {
     Log("DRAGON END:{}", Time::SinceSceneLoad());
     if (!GameController::currentLevelDefinition->dragon)
-        Animate(CLOUDS_AWAY, 0).OnComplete([this] { DestroyAndCleanup(); });
+        Animate(CLOUDS_AWAY, 0, LAST_LAYER_CLOSE_SECONDS).OnComplete([this] {
+            DestroyAndCleanup();
+        });
 }
 
 void DragonEggAnim::OnAnimationEnd(ANIM_ID) {

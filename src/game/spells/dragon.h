@@ -24,7 +24,7 @@ public:
 
 private:
     /// Moves the clouds to `beyondEdge` and scales the layers; returns the last layer's tween.
-    Tween Animate(float beyondEdge, float scale);
+    Tween Animate(float beyondEdge, float scale, float lastLayerSeconds);
     void FinishDragonSpell();
     void DestroyAndCleanup() { Reset(); }
     static void PlayVortexSound();

@@ -70,8 +70,7 @@ void Turret::SpawnPuff() const {
 
 void Turret::SpawnBomb() const {
     const Vec2 mirror{Facing(), 1};
-    Object& bomb =
-        EffectController::instance->Create(Prefabs().turretBombPrefab, GetBombSpawnPosition());
+    Object& bomb = Instantiate(Prefabs().turretBombPrefab, &GetObject(), GetBombSpawnPosition());
     bomb.localScale = mirror;
     auto& body = *bomb.Get<PhysicsEntity>();
     body.speed = (BOMB_SPEED + Vec2{Random::Value(), Random::Value()} * BOMB_SCATTER) * mirror;

@@ -47,8 +47,10 @@ void UnicornSpell::OnStarted() {
 
 void UnicornSpell::OnFrame() {
     if (Time::scale > 0 && loopCount++ % TUNE_PERIOD == 0) PlaySound("unicornloop");
-    if (!IsAnyKnightTooLow()) return;
-    PlaySound("unicornoff");
+    const auto tooLow = CountKnightsTooLow();
+    if (tooLow == 0) return;
+    // A call for each, though one clip heard twice in a frame sounds once.
+    for (auto knight = tooLow; knight > 0; --knight) PlaySound("unicornoff");
     HideUnicorns();
 }
 
@@ -56,12 +58,12 @@ void UnicornSpell::StartParticleSystem() {
     particleSystemObject->Play();
 }
 
-bool UnicornSpell::IsAnyKnightTooLow() const {
-    return std::ranges::any_of(GameController::instance->fallingObjects,
-                               [this](const FallingObject* object) {
-                                   return object->Get<Enemy>() && !object->IsFalling() &&
-                                          object->Position().y < Position().y;
-                               });
+std::ptrdiff_t UnicornSpell::CountKnightsTooLow() const {
+    return std::ranges::count_if(GameController::instance->fallingObjects,
+                                 [this](const FallingObject* object) {
+                                     return object->Get<Enemy>() && !object->IsFalling() &&
+                                            object->Position().y < Position().y;
+                                 });
 }
 
 void UnicornSpell::HideUnicorns() {

@@ -34,7 +34,8 @@ public:
 
 private:
     void StartParticleSystem();
-    bool IsAnyKnightTooLow() const;
+    /// Knights still hanging, below the rainbow.
+    std::ptrdiff_t CountKnightsTooLow() const;
 
     Handle<UnicornAnim> leftUnicorn, rightUnicorn;
     int loopCount = 0;

@@ -67,8 +67,9 @@ void Wizard::OnFrame() {
 void Wizard::FlyIn() {
     followCart = false;
     ChangeSortingLayer();
-    AssignMagicCarpetToWizard(
-        *GetObject().AddChild(Prefabs().magicCarpetPrefab).Get<MagicCarpetCatcher>());
+    // Only the carpet that the gun hat brings shows the steering hints.
+    magicCarpet =
+        GetObject().AddChild(Prefabs().magicCarpetPrefab, CARPET_SEAT).Get<MagicCarpetCatcher>();
     RaiseSortingOrders();
 
     const float mcOffset =
@@ -82,8 +83,6 @@ void Wizard::FlyIn() {
 }
 
 void Wizard::AssignMagicCarpetToWizard(MagicCarpetCatcher& carpet) {
-    if (magicCarpet) magicCarpet->DestroyObject();
-    magicCarpet = carpet;
     carpet.GetObject().SetParent(&GetObject());
     carpet.GetObject().localPosition = CARPET_SEAT;
     carpet.ShowArrows();
@@ -101,7 +100,10 @@ void Wizard::JumpOntoMagicCarpet() {
     const Vec2 offLeft{GameCamera::worldCameraBottomLeft.x - 50, CARPET_LOW_Y};
     auto& carpet = *Instantiate(Prefabs().magicCarpetPrefab, GameController::Root(), offLeft)
                         .Get<MagicCarpetCatcher>();
-    Tween::Move(carpet, landing, RISE_SECONDS * (1 + ratio)).OnComplete([this, &carpet] {
+    // The one of a carpet level carries him into the jump, and goes as the new one takes him.
+    const Handle<MagicCarpetCatcher> replaced = std::exchange(magicCarpet, carpet);
+    Tween::Move(carpet, landing, RISE_SECONDS * (1 + ratio)).OnComplete([this, &carpet, replaced] {
+        if (replaced) replaced->DestroyObject();
         AssignMagicCarpetToWizard(carpet);
     });
 }

@@ -13,7 +13,7 @@ class WizardHeadAnim;
 class Wizard : public Component {
 public:
     bool dead = false;
-    /// The one that he sits on, if any.
+    /// The one that he sits on, if any; from the cast of the gun hat, the one that it brings.
     Handle<MagicCarpetCatcher> magicCarpet;
 
     void JumpOutOfCart();

@@ -1,7 +1,8 @@
 #include "platform/core/resources.h"
 
 #include <filesystem>
-#include <fstream>
+
+#include "platform/core/plain_file.h"
 
 namespace rune::Resources {
 
@@ -19,16 +20,17 @@ bool Exists(std::string_view name) {
 
 std::string Read(std::string_view name, std::size_t most) {
     const std::string path = PathOf(name);
-    if (!Exists(name)) throw ResourceError("missing resource " + path);
-
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) throw ResourceError("cannot read " + path);
-    if (size > most) throw ResourceError("too large a resource " + path);
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), std::ssize(bytes))) throw ResourceError("cannot read " + path);
-    return bytes;
+    try {
+        return PlainFile::Read(path, most);
+    } catch (const FileRefused& refusal) {
+        switch (refusal.reason) {
+            case FileRefused::Reason::Missing:
+            case FileRefused::Reason::NotAFile: throw ResourceError("missing resource " + path);
+            case FileRefused::Reason::TooLarge: throw ResourceError("too large a resource " + path);
+            case FileRefused::Reason::Unreadable: break;
+        }
+        throw ResourceError("cannot read " + path);
+    }
 }
 
 }  // namespace rune::Resources

@@ -9,17 +9,17 @@ namespace {
 std::vector<std::string> layerNames{"Default"};
 int defaultLayer = 0;
 
-int RankOf(std::string_view name) {
+}  // namespace
+
+int SortingLayerRank(std::string_view name) {
     const auto found = std::ranges::find(layerNames, name);
     if (found == layerNames.end()) throw std::logic_error("no sorting layer " + std::string(name));
     return static_cast<int>(found - layerNames.begin());
 }
 
-}  // namespace
-
 void DefineSortingLayers(std::initializer_list<std::string_view> names) {
     layerNames = std::vector<std::string>(names.begin(), names.end());
-    defaultLayer = RankOf("Default");
+    defaultLayer = SortingLayerRank("Default");
 }
 
 void SetLayerOfAll(Object& object, std::string_view layerName) {
@@ -32,7 +32,7 @@ void SetLayerOfAll(Object& object, std::string_view layerName) {
 Layered::Layered() : layer(defaultLayer) {}
 
 void Layered::SetLayer(std::string_view name) {
-    layer = RankOf(name);
+    layer = SortingLayerRank(name);
 }
 
 std::string_view Layered::LayerName() const {

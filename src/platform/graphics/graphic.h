@@ -14,6 +14,9 @@ enum class Blend { Normal, Additive };
 
 /// Names the sorting layers, from the back to the front. One must be "Default".
 void DefineSortingLayers(std::initializer_list<std::string_view> names);
+/// A layer's place from the back, as the stack sorts by it. Throws for a layer that was not
+/// defined.
+int SortingLayerRank(std::string_view name);
 
 /// A component with a place in the stack: by layer, then by order, then as it comes in the tree.
 class Layered : public Component {

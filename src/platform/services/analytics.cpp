@@ -1,9 +1,14 @@
 #include "platform/services/analytics.h"
 
-#include <filesystem>
-#include <fstream>
+#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+
+#include "platform/core/plain_file.h"
 #include "platform/core/wall_clock.h"
+#include "platform/services/notices.h"
 
 namespace rune::Analytics {
 namespace {
@@ -22,6 +27,30 @@ bool TakeAllowance(std::string_view name) {
     return ++sentThisHour[std::string(name)] <= MAX_EVENTS_OF_A_NAME_PER_HOUR;
 }
 
+/// Said once a recording, since it would be said again with every event.
+bool refusalSaid = false;
+
+/// Writes nothing where something other than a file has been put.
+bool WriteAll(const std::string& line) {
+    int descriptor = -1;
+    try {
+        descriptor = PlainFile::OpenToAppend(file);
+    } catch (const FileRefused& refusal) {
+        if (!std::exchange(refusalSaid, true))
+            Notices::Warn("Events are not being recorded.", refusal.what());
+        return false;
+    }
+    std::string_view left = line;
+    while (!left.empty()) {
+        const ssize_t written = write(descriptor, left.data(), left.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        left.remove_prefix(static_cast<std::size_t>(written));
+    }
+    close(descriptor);
+    return left.empty();
+}
+
 bool Append(const std::string& line) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
@@ -29,8 +58,7 @@ bool Append(const std::string& line) {
         std::filesystem::rename(file, file + ".old", error);
         if (error) return false;
     }
-    std::ofstream stream(file, std::ios::app);
-    return (stream << line << std::flush).good();
+    return WriteAll(line);
 }
 
 }  // namespace
@@ -38,6 +66,7 @@ bool Append(const std::string& line) {
 void RecordTo(std::string path) {
     file = std::move(path);
     sentThisHour.clear();
+    refusalSaid = false;
 }
 
 Result Send(std::string_view name, const JsonObject& parameters) {

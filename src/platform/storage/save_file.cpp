@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -24,10 +27,22 @@ std::string TextAt(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+/// Numbers wider than the store's are held at its ends, as the sums that make them saturate, rather
+/// than cut down to whatever their low bits say.
 SavedValues::mapped_type ValueAt(sqlite3_stmt* row, int column) {
+    using Whole = std::numeric_limits<int>;
+    using Fraction = std::numeric_limits<float>;
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_INTEGER:
+            return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column),
+                                                              Whole::min(), Whole::max()));
+        case SQLITE_FLOAT: {
+            const double number = sqlite3_column_double(row, column);
+            return static_cast<float>(
+                std::isfinite(number)
+                    ? std::clamp<double>(number, Fraction::lowest(), Fraction::max())
+                    : number);
+        }
         default: return TextAt(row, column);
     }
 }

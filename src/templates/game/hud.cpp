@@ -6,6 +6,7 @@
 #include "game/hud/combo.h"
 #include "game/hud/combo_helper.h"
 #include "game/hud/game_bottom_panel.h"
+#include "game/hud/hud_fade.h"
 #include "game/hud/ready_go.h"
 #include "game/hud/stars_indicator.h"
 #include "platform/ui/canvas.h"
@@ -24,6 +25,7 @@ Template Character(const std::string& layer, int order) {
 }
 
 void CoinCounter(Object& object) {
+    object.Add<HudFade>();
     // The object rests 22 to the left of the screen's top left corner.
     auto& pill = AddPart(object, "hud/pill", {86, -27}, "HUD");
     pill.fit = SpriteRenderer::Fit::Stretch;
@@ -129,10 +131,12 @@ void StarBar(Object& object) {
 
 /// What a campaign level adds: the star bar, and the seconds left.
 void AddObjective(Object& root, Object& canvas, GameController& game) {
-    canvas.AddChild(StarBar, {14, -150});
+    canvas.AddChild(StarBar, {14, -150}).Add<HudFade>();
     const Vec2 corner = GameCamera::worldCameraTopRight;
-    AddLoop(AddPart(root, "hud/timer", corner + Vec2(-56, -68), "HUD"), "hud/timer", 8);
-    game.gameTimerText = AddCounter(root, corner + Vec2(-41, -69), "white", 0.52f);
+    Object& clock = root.AddChild("time left");
+    clock.Add<HudFade>();
+    AddLoop(AddPart(clock, "hud/timer", corner + Vec2(-56, -68), "HUD"), "hud/timer", 8);
+    game.gameTimerText = AddCounter(clock, corner + Vec2(-41, -69), "white", 0.52f);
 }
 
 Template Picture(const std::string& sprite, int order) {
@@ -148,6 +152,7 @@ Text& AddRuleLabel(Object& canvas, std::string_view icon, float iconScale, Color
     Text& label = AddLabel(canvas, "", {LETTERS + TEXT_SIZE.x / 2, ROW}, 15);
     label.align = Align::Left;
     Object& object = label.GetObject();
+    object.Add<HudFade>();
     object.anchor = {0, 1};
     object.size = TEXT_SIZE;
 
@@ -178,8 +183,11 @@ TextComponent& AddCounter(Object& parent, Vec2 position, std::string_view digits
 
 void AddHud(Object& root, GameController& game) {
     const float top = GameCamera::worldCameraTopRight.y;
+    // Each piece at the top makes way for the runes that come down under it.
     game.mainScoreText = AddCounter(root, {0, top - 36}, "white", 1.05f);
+    game.mainScoreText->GetObject().Add<HudFade>();
     game.timeAttackScoreObject = root.AddChild("time attack score");
+    game.timeAttackScoreObject->Add<HudFade>();
     game.timeAttackScoreText =
         AddCounter(*game.timeAttackScoreObject, {0, top - 36}, "white", 1.05f);
     root.AddChild(CoinCounter);
@@ -232,8 +240,9 @@ void RegisterHud(ObjectHelper& registry) {
     registry.UIStarOn = Picture("hud/star_on", 2);
     registry.UIStarOff = Picture("hud/star_off", 2);
 
-    registry.fontCharacterBigScorePrefab = Character("HUD", 1);  // Above play, like the coins.
-    registry.fontCharacterClockScorePrefab = Character("Background", 100);
+    // Both scores stand above play, like the coins: knights come down under them.
+    registry.fontCharacterBigScorePrefab = registry.fontCharacterClockScorePrefab =
+        Character("HUD", 1);
     registry.fontCharacterCoinScorePrefab = Character("HUD", 2);
     registry.fontCharacterComboPrefab = Character("HUD", 6);
 }

@@ -1,4 +1,5 @@
 #include "game/core/game_camera.h"
+#include "game/hud/hud_fade.h"
 #include "game/objects/balloon.h"
 #include "game/objects/spell_carriers.h"
 #include "game/spells/dragon.h"
@@ -119,6 +120,7 @@ void Unicorns(Object& object) {
 }
 
 void Unicorn(Object& object) {
+    object.name = "unicorn";
     AddSprite(object, "unicorn/spawn", "Wizard", 10);
     auto& anim = object.Add<UnicornAnim>();
     anim.spawnAnim = Frames("unicorn/spawn");
@@ -173,6 +175,7 @@ void Light(Object& object) {
 void Book(Object& object) {
     object.name = "book";
     AddSprite(object, "book/open", "HUD", 15);
+    object.Add<HudFade>();  // Time attack's knights sink into the floor beside it.
     auto& anim = object.Add<SpellBookAnim>();
     anim.openAnim = Frames("book/open", 3);
     anim.turnAnim = Frames("book/turn", 3);
@@ -242,7 +245,9 @@ void RegisterSpells(ObjectHelper& registry) {
 
     registry.extraLifeMainPrefab = Lava;
     registry.extraLifeFirePrefab = LavaFlame;
-    registry.extraLifeEnemyBurnPrefab = OneShot<ExtraLifeEnemyBurnAnim>("fire/burn", 4);
+    // The knight burns where it landed, which may be at the wizard's feet.
+    registry.extraLifeEnemyBurnPrefab =
+        OneShot<ExtraLifeEnemyBurnAnim>("fire/burn", 4, "Wizard", BEHIND_THE_WIZARD);
 
     registry.spellTurretPrefab = [](Object& object) { object.Add<TurretsSpell>(); };
     registry.turretBombPrefab = TurretShot;

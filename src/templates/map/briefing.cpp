@@ -2,6 +2,7 @@
 
 #include "frontend/map/map_loader.h"
 #include "frontend/map/mission_pop_up.h"
+#include "frontend/menus.h"
 #include "player/sound_manager.h"
 #include "templates/map/campaign.h"
 #include "templates/menus/ui_kit.h"
@@ -71,8 +72,8 @@ void Briefing(Object& sheet) {
                     AddPanelSet(document, mission.set2Texts),
                     AddPanelSet(document, mission.set3Texts)};
     AddSignature(document, *sheet.Parent());
-    AddRoundButton(document, "close", {132, 246}, "red", "icon/close",
-                   [] { MapLoader::instance->CloseBriefing(); });
+    sheet.Add<WayBack>().button = AddRoundButton(document, "close", {132, 246}, "red", "icon/close",
+                                                 [] { MapLoader::instance->CloseBriefing(); });
     Object& seal = AddPart(document, "briefing/seal", {84, -156});
 
     auto& animator = sheet.Add<Animator>();

@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
 #include "frontend/map/map_screen.h"
+#include "frontend/menus.h"
 #include "frontend/popups/pop_up.h"
 #include "frontend/shop/shop_helpers.h"
 #include "frontend/transition.h"
 #include "game/core/game_controller.h"
+#include "game/hud/hud_fade.h"
 #include "platform/ui/canvas.h"
 #include "player/sound_manager.h"
 #include "templates/game/parts.h"
@@ -35,7 +37,8 @@ Object& AddLoosePanel(Object& sheet, std::string_view name, Vec2 size, std::stri
     sheet.name = name;
     sheet.Add<PopUp>();
     Object& panel = AddOpeningPanel(sheet, size, heading);
-    AddRoundButton(panel, "close", size / 2.f - 10.f, "red", "icon/close", Closer(sheet));
+    sheet.Add<WayBack>().button =
+        AddRoundButton(panel, "close", size / 2.f - 10.f, "red", "icon/close", Closer(sheet));
     return panel;
 }
 
@@ -137,7 +140,9 @@ void AddResultPanel(Object& sheet, GameController& game) {
         PlaySound("clickstart");
         Transition::instance->ReturnToMap();
     };
-    AddFace(AddButton(panel, "map", {59, -116}, {112, 54}, "green", leave), "icon/back", "Map");
+    Button& map = AddButton(panel, "map", {59, -116}, {112, 54}, "green", leave);
+    AddFace(map, "icon/back", "Map");
+    sheet.Add<WayBack>().button = map;
 }
 
 }  // namespace
@@ -156,6 +161,7 @@ void AddCampaignResult(Object& root, GameController& game) {
     canvas.Add<Canvas>().SetLayer("HUD", 20);
     Object& heart = AddIcon(canvas, "icon/heart", {-72, -25}, 1.1f);
     heart.anchor = {1, 1};
+    heart.Add<HudFade>();
     game.livesText = AddLabel(heart, "", {0, 1}, 13);
 
     game.gameOverStarsPanel = canvas.AddChild("result");

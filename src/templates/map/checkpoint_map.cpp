@@ -3,6 +3,7 @@
 #include "frontend/map/horse_cart_controller.h"
 #include "frontend/map/map_controls.h"
 #include "frontend/map/map_loader.h"
+#include "frontend/menus.h"
 #include "frontend/transition.h"
 #include "game/core/game_camera.h"
 #include "platform/graphics/atlas_hold.h"
@@ -48,9 +49,10 @@ void Wagon(Object& object) {
     wagon.mapParticlesOffset = {0, -2};
 }
 
-/// A tab at the top of the screen, which pulls down a board with one button on it.
-void AddSlidingPanel(Object& canvas, PanCamera& camera, float x, std::string_view icon,
-                     std::string_view color, std::string_view text, const std::string& scene) {
+/// A tab at the top of the screen, which pulls down a board with one button on it. Returns that
+/// one.
+Button& AddSlidingPanel(Object& canvas, PanCamera& camera, float x, std::string_view icon,
+                        std::string_view color, std::string_view text, const std::string& scene) {
     constexpr float SECONDS = 0.3f;
     const Vec2 up{x, 0}, down{x, -84};
     const std::string name = Lowercase(text);
@@ -70,7 +72,8 @@ void AddSlidingPanel(Object& canvas, PanCamera& camera, float x, std::string_vie
         PlaySound("clickstart");
         Transition::instance->WipeToScene(scene);
     };
-    AddFace(AddButton(board, name, {0, -8}, {124, 50}, color, go), "", text, 24);
+    Button& button = AddButton(board, name, {0, -8}, {124, 50}, color, go);
+    AddFace(button, "", text, 24);
 
     auto& animator = panel.Add<Animator>();
     animator.defaultClip = "IdleUp";
@@ -80,13 +83,15 @@ void AddSlidingPanel(Object& canvas, PanCamera& camera, float x, std::string_vie
         .Move(panel, {{0, up}, {SECONDS, down, Ease::OutBack}})
         .Then("IdleDown");
     animator.AddClip("goUp", SECONDS).Move(panel, {{0, down}, {SECONDS, up}}).Then("IdleUp");
+    return button;
 }
 
 void AddControls(Object& canvas, MapLoader& loader, PanCamera& camera) {
     canvas.Add<Canvas>().SetLayer("HUD");
     canvas.Add<UIMapController>();
     AddSlidingPanel(canvas, camera, -90, "icon/map", "blue", "Levels", "map");
-    AddSlidingPanel(canvas, camera, -34, "icon/home", "purple", "Home", "title");
+    canvas.Add<WayBack>().button =
+        AddSlidingPanel(canvas, camera, -34, "icon/home", "purple", "Home", "title");
 
     Object& bar = AddImage(canvas, "ui/plank", {0, 40}, {304, 68});
     bar.anchor = {0.5f, 0};

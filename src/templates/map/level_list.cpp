@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "frontend/map/map_screen.h"
+#include "frontend/menus.h"
 #include "frontend/transition.h"
 #include "platform/graphics/atlas_hold.h"
 #include "platform/graphics/stack.h"
@@ -125,10 +126,11 @@ void LevelList(Object& root) {
     Object& total = AddImage(root, "ui/pill", {40, 244}, {200, 30});
     AddIcon(total, "icon/star", {-94, 1}, 1.4f);
     screen.totalStarsText = AddLabel(total, "", {10, 0}, 17);
-    AddRoundButton(root, "back", {-126, 244}, "orange", "icon/back", [] {
-        PlaySound("clickstart");
-        Transition::instance->WipeToScene("map2");
-    });
+    root.Add<WayBack>().button =
+        AddRoundButton(root, "back", {-126, 244}, "orange", "icon/back", [] {
+            PlaySound("clickstart");
+            Transition::instance->WipeToScene("map2");
+        });
     root.Add<MapStarter>();
 }
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "frontend/menus.h"
 #include "frontend/popups/fairy_pop_up.h"
 #include "platform/ui/canvas.h"
 #include "player/sound_manager.h"
@@ -98,9 +99,10 @@ void AddOffer(Object& sheet, FairyPopUp& popUp) {
     AddLabel(*use.body, "Revive", {16, 2}, 30);
     popUp.premiumSymbolObject = AddIcon(*use.body, "icon/heart", {-62, 2}, 1.3f);
     popUp.nonPremiumSymbolObject = AddIcon(*use.body, "icon/video", {-62, 2}, 1.3f);
-    AddFace(AddButton(offer, "no_fairy", {0, -146}, {150, 44}, "purple",
-                      clicking([&popUp] { popUp.CancelButtonPressed(); })),
-            "", "No thanks", 19);
+    Button& decline = AddButton(offer, "no_fairy", {0, -146}, {150, 44}, "purple",
+                                clicking([&popUp] { popUp.CancelButtonPressed(); }));
+    AddFace(decline, "", "No thanks", 19);
+    sheet.Add<WayBack>().button = decline;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "frontend/popups/pop_up.h"
 #include "frontend/popups/pop_up_controller.h"
 #include "frontend/transition.h"
+#include "game/hud/hud_fade.h"
 #include "platform/ui/canvas.h"
 #include "player/sound_manager.h"
 #include "templates/game/parts.h"
@@ -38,12 +39,16 @@ void AddPopUps(Object& container, PopUpController& controller) {
     add(POPUP::INFO_OWL_B, MessageOwl);
 }
 
-/// The castle's wall, which the deeper levels of the stack hang on.
+/// The castle's wall, which the deeper levels of the stack hang on. It stops a finger as it stops
+/// the eye: the title's settings button lies under it.
 void Bricks(Object& wall) {
     constexpr float TOP = -415;
     constexpr int ROWS = 43;
     wall.SetActive(false);
-    AddBricks(wall, TOP, ROWS);
+    const Rect bricks = AddBricks(wall, TOP, ROWS);
+    Object& solid = wall.AddChild("solid", bricks.Center());
+    solid.size = bricks.Size();
+    solid.Add<HitArea>();
     AddImage(wall, "ui/shadow", {0, TOP - 30}, {600, 40});
     AddImage(wall, "ui/plank", {0, TOP}, {640, 34});
     wall.Add<Animator>().AddClip("Idle", 0).Move(wall, {{0, {0, 0}}});
@@ -81,6 +86,7 @@ void AddPopUpStack(Object& canvas) {
     pause.image = AddSprite(*pause.body, "hud/pause");
     pause.faces = {Art("hud/pause"), Art("hud/pause_down")};
     controller.inGamePauseObject = AddCornerButton(pause);
+    pause.GetObject().Add<HudFade>();  // It stands over play.
     AddFeedbackButton(pause);
     AddParametersButton(pause);
     controller.inTitlePauseObject = AddCornerButton(AddRoundButton(
@@ -158,7 +164,7 @@ void Flash(Object& object) {
 
 void Interface(Object& canvas) {
     canvas.name = "interface";
-    canvas.Add<Canvas>().SetLayer("Interface", 10);
+    canvas.Add<Canvas>().SetLayer("Interface", INTERFACE_ORDER);
     canvas.Add<SetCanvasScalingRight>();
     canvas.Add<Menus>();
 

@@ -6,6 +6,9 @@
 
 namespace rune {
 
+/// The persistent canvas's place in the layer "Interface": over the title's canvas.
+constexpr int INTERFACE_ORDER = 10;
+
 /// The persistent canvas: pop-ups, pause buttons, wipe and banners.
 void Interface(Object& canvas);
 void IntroScreen(Object& root);

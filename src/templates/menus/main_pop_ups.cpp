@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "frontend/menus.h"
 #include "frontend/popups/game_over_pop_up.h"
 #include "frontend/popups/mode_select_pop_up.h"
 #include "frontend/popups/pause_pop_up.h"
@@ -106,6 +107,8 @@ void ModeSelectPanel(Object& sheet) {
     animator.defaultClip = "Rise";
     animator.AddClip("Rise", 0.42f).Move(panel, {{0, {0, -520}}, {0.42f, PLACE, Ease::OutCubic}});
     sheet.Add<ModeSelectPopUp>();
+    // The title's first menu: the title starts again.
+    sheet.Add<WayBack>();
 
     auto& arcade = sheet.Add<ArcadeModeButton>();
     arcade.arcadePlayButton =
@@ -140,8 +143,10 @@ void PausePanel(Object& sheet) {
     auto& popUp = sheet.Add<PausePopUp>();
     AddShade(sheet);
     Object& panel = AddPanel(sheet, {0, 10}, {236, 250}, "Paused");
-    AddFace(AddButton(panel, "continue", {0, 56}, {182, 60}, "green", PausePopUp::ContinuePressed),
-            "icon/play", "Continue", 25);
+    Button& resume =
+        AddButton(panel, "continue", {0, 56}, {182, 60}, "green", PausePopUp::ContinuePressed);
+    AddFace(resume, "icon/play", "Continue", 25);
+    sheet.Add<WayBack>().button = resume;
     AddFace(AddButton(panel, "restart", {0, -6}, {182, 50}, "orange",
                       [&popUp] { popUp.RestartPressed(); }),
             "icon/restart", "Restart");
@@ -161,7 +166,8 @@ void PausePanel(Object& sheet) {
 
 void GameOverPanel(Object& sheet) {
     auto& popUp = sheet.Add<GameOverPopUp>();
-    AddShade(sheet);
+    // It dims the title that it opens over, not the title's settings button in the corner.
+    AddShade(sheet).Add<SortingGroup>().SetLayer("Interface", INTERFACE_ORDER - 1);
     Object& panel = AddPanel(sheet, {0, 0}, {276, 440}, "Score");
     panel.localPosition.y = -14;
     Object& content = panel.AddChild("content", {0, 20});
@@ -176,7 +182,8 @@ void GameOverPanel(Object& sheet) {
     AddRoundButton(content, "leaderboards", {0, -176}, "blue", "icon/leaderboard",
                    GameOverPopUp::LeaderboardsPressed);
     AddRoundButton(content, "share", {64, -176}, "blue", "icon/share", GameOverPopUp::SharePressed);
-    AddRoundButton(panel, "close", {126, 210}, "red", "icon/close", GameOverPopUp::ClosePressed);
+    sheet.Add<WayBack>().button = AddRoundButton(panel, "close", {126, 210}, "red", "icon/close",
+                                                 GameOverPopUp::ClosePressed);
 }
 
 }  // namespace rune

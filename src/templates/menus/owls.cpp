@@ -1,3 +1,4 @@
+#include "frontend/menus.h"
 #include "frontend/popups/owl_pop_ups.h"
 #include "frontend/popups/pop_up_controller.h"
 #include "templates/menus/interface.h"
@@ -43,16 +44,17 @@ Animator& AddFallingWall(Object& sheet) {
     return animator;
 }
 
-Object& AddQuestion(Object& sign, OwlPopUp& popUp) {
+/// Its "Not now" is the way back.
+Object& AddQuestion(Object& sign, OwlPopUp& popUp, WayBack& way) {
     Object& stage = sign.AddChild("question");
     AddCaption(stage, "Whoo, a new best!", {0, TITLE_Y}, 23, TITLE_SIZE);
     AddCaption(stage, "Enjoying Rune Tapper? Would you give it a rating?", {0, 44}, 17, {210, 60});
     AddFace(AddButton(stage, "rate", {0, -22}, {200, 56}, "green",
                       [&popUp] { popUp.ConfirmPressed(); }),
             "icon/star", "Gladly!", 24);
-    AddFace(AddButton(stage, "not_now", {0, BUTTON_Y - 2}, {150, 44}, "purple",
-                      [&popUp] { popUp.CancelPressed(); }),
-            "", "Not now", 18);
+    way.button = AddButton(stage, "not_now", {0, BUTTON_Y - 2}, {150, 44}, "purple",
+                           [&popUp] { popUp.CancelPressed(); });
+    AddFace(*way.button, "", "Not now", 18);
     return stage;
 }
 
@@ -85,7 +87,7 @@ void RateOwl(Object& sheet) {
     popUp.bricksAnimator = AddFallingWall(sheet);
     Object& sign = AddOwlWithSign(sheet, "tawny");
     sign.localPosition = ALOFT;
-    popUp.setA = AddQuestion(sign, popUp);
+    popUp.setA = AddQuestion(sign, popUp, sheet.Add<WayBack>());
     popUp.setB = AddThanks(sign);
     Button& go = AddButton(sign, "go", {0, BUTTON_Y}, {180, 52}, "green",
                            [&popUp] { popUp.ConfirmPressedFinal(); });
@@ -120,6 +122,8 @@ void ConsentOwl(Object& sheet) {
     AddFace(
         AddButton(popUp, "ok", {0, BUTTON_Y}, {210, 54}, "green", [&popUp] { popUp.PressedOK(); }),
         "icon/tick", "OK", 24);
+    // Only its OK, which accepts the terms, leads on: the title starts again.
+    sheet.Add<WayBack>();
 }
 
 void MessageOwl(Object& sheet) {
@@ -130,6 +134,7 @@ void MessageOwl(Object& sheet) {
     Button& ok =
         AddButton(popUp, "ok", {0, BUTTON_Y}, {210, 54}, "green", [&popUp] { popUp.PressedOK2(); });
     popUps.buttonText = AddLabel(*ok.body, "", {0, 2}, 22);
+    sheet.Add<WayBack>().button = ok;
     popUps.buttonText->GetObject().size = {180, 36};
 }
 

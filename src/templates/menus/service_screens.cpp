@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "frontend/menus.h"
 #include "frontend/popups/inventory_pop_up.h"
 #include "platform/core/time.h"
 #include "platform/services/adverts.h"
@@ -27,10 +28,12 @@ Object& AddDialog(Object& screen, std::string_view heading, Vec2 size) {
 
 Object& AddList(Object& screen, std::string_view heading) {
     Object& panel = AddDialog(screen, heading, LIST_SIZE);
-    AddRoundButton(panel, "close", LIST_SIZE / 2.f - Vec2(14, 10), "red", "icon/close", [&screen] {
+    const auto close = [&screen] {
         PlaySound("clickstart");
         screen.Destroy();
-    });
+    };
+    screen.Add<WayBack>().button =
+        AddRoundButton(panel, "close", LIST_SIZE / 2.f - Vec2(14, 10), "red", "icon/close", close);
     return panel;
 }
 
@@ -75,6 +78,8 @@ void Consent(Object& screen) {
     };
     AddFace(AddButton(panel, "refuse", {-56, -70}, {106, 50}, "blue", answer(false)), "", "No");
     AddFace(AddButton(panel, "allow", {56, -70}, {106, 50}, "blue", answer(true)), "", "Yes");
+    // An answer is wanted.
+    screen.Add<WayBack>();
 }
 
 /// Two of the spells' films, one after the other.
@@ -119,7 +124,8 @@ void Video(Object& screen) {
     AddFace(collect, "icon/coins", fmt::format("+{}", FreeCoinsPopUp::REWARD), 28);
     video.shownWhenEarned = collect.GetObject();
     video.shownWhenEarned->SetActive(false);
-    AddRoundButton(screen, "close", {132, 257}, "red", "icon/close", Adverts::Close);
+    screen.Add<WayBack>().button =
+        AddRoundButton(screen, "close", {132, 257}, "red", "icon/close", Adverts::Close);
 }
 
 void Achievements(Object& screen) {

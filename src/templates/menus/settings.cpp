@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "frontend/menus.h"
 #include "frontend/popups/settings_menu.h"
 #include "game/core/game_controller.h"
 #include "platform/ui/canvas.h"
@@ -144,8 +145,8 @@ void AddSettingsPanel(Object& root, GameController& game) {
     }
     knobs.m_Toggle_swipe = AddToggle(panel, "swipe", "Swipe", -146);
     knobs.m_Toggle_swipe->onChanged = [&game](bool on) { game.tuning.SetSwipe(on); };
-    AddRoundButton(panel, "close", {124, 190}, "red", "icon/close",
-                   [&game] { game.ToggleSettingsPanel(); });
+    sheet.Add<WayBack>().button = AddRoundButton(panel, "close", {124, 190}, "red", "icon/close",
+                                                 [&game] { game.ToggleSettingsPanel(); });
 }
 
 void AddFeedbackPanel(Object& root, GameController& game) {
@@ -169,8 +170,8 @@ void AddFeedbackPanel(Object& root, GameController& game) {
     AddFace(AddButton(panel, "send", {0, -72}, {170, 52}, "green",
                       thenResume(&LevelFeedback::SubmitButtonPressed)),
             "icon/mail", "Send", 22);
-    AddRoundButton(panel, "close", {128, 125}, "red", "icon/close",
-                   thenResume(&LevelFeedback::ClosePopUp));
+    sheet.Add<WayBack>().button = AddRoundButton(panel, "close", {128, 125}, "red", "icon/close",
+                                                 thenResume(&LevelFeedback::ClosePopUp));
 }
 
 }  // namespace rune

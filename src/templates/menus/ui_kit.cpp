@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "frontend/menus.h"
 #include "frontend/popups/pop_up_controller.h"
 
 namespace rune {
@@ -82,13 +83,15 @@ Slider& AddGauge(Object& parent, Vec2 position, float width) {
     return gauge;
 }
 
-void AddBricks(Object& wall, float top, int rows) {
+Rect AddBricks(Object& wall, float top, int rows) {
     constexpr float BRICK = 80;
     constexpr int COLUMNS_EACH_SIDE = 3;
     for (int row = 0; row < rows; ++row) {
         for (int column = -COLUMNS_EACH_SIDE; column <= COLUMNS_EACH_SIDE; ++column)
             AddPart(wall, "ui/bricks", Vec2(column, -row) * BRICK + Vec2(0, top - BRICK / 2));
     }
+    const Vec2 size{(2 * COLUMNS_EACH_SIDE + 1) * BRICK, static_cast<float>(rows) * BRICK};
+    return Rect::Around({0, top - size.y / 2}, size);
 }
 
 Button::Faces FacesOf(std::string_view color, std::string_view shape) {
@@ -98,8 +101,8 @@ Button::Faces FacesOf(std::string_view color, std::string_view shape) {
 }
 
 void AddBackButton(Object& sheet) {
-    AddRoundButton(sheet, "back", {-132, 258}, "red", "icon/back",
-                   PopUpController::CloseButtonPressed);
+    sheet.Add<WayBack>().button = AddRoundButton(sheet, "back", {-132, 258}, "red", "icon/back",
+                                                 PopUpController::CloseButtonPressed);
 }
 
 Button& AddButton(Object& parent, std::string_view name, Vec2 position, Vec2 size,

@@ -26,12 +26,13 @@ Text& AddPurse(Object& parent, Vec2 position, float width = 104);
 
 /// A bar that fills from 0 to 1. It takes no input until it is made interactable.
 Slider& AddGauge(Object& parent, Vec2 position, float width);
-/// Rows of the castle's wall, downwards from `top` and wider than any screen.
-void AddBricks(Object& wall, float top, int rows);
+/// Rows of the castle's wall, downwards from `top` and wider than any screen. Returns where they
+/// lie in the wall.
+Rect AddBricks(Object& wall, float top, int rows);
 
 /// Of a glossy button in that colour.
 Button::Faces FacesOf(std::string_view color, std::string_view shape = "");
-/// Leads from a stacked pop-up to the one before it.
+/// Leads from a stacked pop-up to the one before it. It is the pop-up's way back.
 void AddBackButton(Object& sheet);
 /// A button with nothing on it. `name` is what scripts tap; add what it shows to its `body`.
 Button& AddButton(Object& parent, std::string_view name, Vec2 position, Vec2 size,

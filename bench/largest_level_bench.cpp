@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include <fmt/core.h>
+
+#include "drive/driver.h"
+#include "game/core/game_controller.h"
+#include "level/timeline.h"
+#include "level_compiler/compiler.h"
+#include "player/save_data.h"
+
+namespace rune {
+namespace {
+
+/// Long enough for the first grid's top row to have sunk through the floor: from then on as
+/// many knights leave as come.
+constexpr int FRAMES_TO_FILL_UP = 600;
+
+/// The largest level that loads, at the quickest pace and fall of the packaged ones: every tick a
+/// grid of the most rows, every cell a knight under a set of the most balloons. In time attack a
+/// knight that lands sinks through the floor, so nothing ends the run.
+std::string LargestLevel() {
+    std::string rows = "grid";
+    for (int row = 0; row < Timeline::MOST_GRID_ROWS; ++row) rows += " number1";
+    std::string set = "group";
+    for (int balloon = 0; balloon < Timeline::MOST_BALLOONS_IN_A_SET; ++balloon) {
+        set += " group_all";
+    }
+    return fmt::format(
+        "settings = ['mode_timeattack']\ncolumns = ['{} regular {}']\n[properties]\ntime = 20\n"
+        "spawn_rate_start_value = 16\nspawn_rate_end_value = 16\n"
+        "gravity_start_value = 185\ngravity_end_value = 185\n",
+        rows, set);
+}
+
+void LargestLevelFrame(benchmark::State& state) {
+    drive::Driver driver;
+    SaveData::SaveTutorialShown();
+    driver.StartLevel(CompileLevel(LargestLevel(), "largest"));
+    driver.Wait(FRAMES_TO_FILL_UP);
+    for ([[maybe_unused]] auto _ : state) driver.Wait(1);
+
+    int balloons = 0;
+    const auto& carriers = GameController::instance->fallingObjects;
+    for (const FallingObject* carrier : carriers) balloons += std::ssize(carrier->balloons);
+    state.counters["carriers"] = static_cast<double>(carriers.size());
+    state.counters["balloons"] = balloons;
+    state.counters["gameOver"] = GameController::gameOver;
+}
+
+BENCHMARK(LargestLevelFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rune

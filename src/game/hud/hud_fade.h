@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace rune {
+
+/// Lets the runes in play show through a piece of the heads-up display, which stays above play:
+/// the piece fades while a rune is under it or about to come under it, and comes back once the
+/// rune has gone. It keeps to unscaled time, as the book and the pause button do, so that it has
+/// made way in time under the slow-down and comes back even while time stands still.
+class HudFade : public Component {
+public:
+    /// How much of the piece still shows over a rune: enough to find it, too little to hide it.
+    static constexpr float FADED = 0.25f;
+    /// Seconds to make way, and to come back.
+    static constexpr float FADE_OUT = 0.12f, FADE_IN = 0.35f;
+    /// How near a rune may come, in world units, before the piece makes way. A balloon enters
+    /// above the view, so this is before anyone can see it.
+    static constexpr float REACH = 12;
+
+    void OnFrame() override;
+
+    /// Whether a rune in play lies within `REACH` of `area`.
+    static bool IsNearARune(const Rect& area);
+
+private:
+    /// What the piece draws over just now.
+    Rect Covered() const;
+};
+
+}  // namespace rune
