@@ -158,7 +158,7 @@ void AddWallIndicators(const Object& object, Rect& row, int& count) {
     for (const Object* child : object.Children()) AddWallIndicators(*child, row, count);
 }
 
-TEST_F(HudTest, TheCastleWallRowStaysCentredAndClearOfTheBookAsItShrinks) {
+TEST_F(HudTest, TheCastleWallRowStaysClearOfTheBookAsItShrinks) {
     StartEmptyLevel("hold_the_wall");
     const Rect book = GameController::GetSpellBook()->GetObject().Get<SpriteRenderer>()->Bounds();
     const int full = GameController::castleWall;
@@ -172,7 +172,6 @@ TEST_F(HudTest, TheCastleWallRowStaysCentredAndClearOfTheBookAsItShrinks) {
         int count = 0;
         AddWallIndicators(*Transition::GetGameRoot(), row, count);
         ASSERT_EQ(count, wall);
-        EXPECT_NEAR(row.Center().x, 0, 1) << wall << " left";
         EXPECT_LT(row.max.x, book.min.x) << wall << " left";
     }
 }

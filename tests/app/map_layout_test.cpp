@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "frontend/map/horse_cart_controller.h"
+#include "frontend/map/map_controls.h"
 #include "frontend/map/map_loader.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -31,6 +33,85 @@ void CollectCutButtons(const Object& object, const Rect& window, std::vector<std
     const bool inside = drawn.min.x >= window.min.x && drawn.max.x <= window.max.x;
     if (object.Get<Button>() && across && !inside) cut.push_back(object.name);
     for (const Object* child : object.Children()) CollectCutButtons(*child, window, cut);
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+/// The checkpoints whose badge or stars scenery covers, a side of the screen cuts, or the interface
+/// hides in part. The map scrolls up and down, so the top and the foot of the screen may cut one;
+/// the bar at the foot hides the map down to the edge and across.
+std::vector<std::string> SpoiltBadges() {
+    std::vector<std::string> spoilt;
+    const Rect view = Camera::View();
+    std::vector<std::pair<std::string, Rect>> hiding;
+    for (const Object* overlay : PanCamera::instance->overlays) {
+        Rect rect = overlay->WorldRect();
+        if (rect.Center().y > view.Center().y) {
+            rect.max.y = view.max.y;
+        } else {
+            rect = {{view.min.x, view.min.y}, {view.max.x, rect.max.y}};
+        }
+        hiding.emplace_back(overlay->name, rect);
+    }
+    for (const Handle<MapTile>& checkpoint : MapLoader::checkpoints) {
+        const Rect badge = checkpoint->BadgeBounds();
+        const std::string& name = checkpoint->GetObject().name;
+        const int badgeLayer = checkpoint->checkpointSprite->LayerRank();
+        for (const Object* tile : MapLoader::instance->GetObject().Children()) {
+            const auto* scenery = tile->GetInChildren<MapSetSorting>();
+            if (!scenery) continue;
+            const auto& drawn = *scenery->Get<SpriteRenderer>();
+            if (drawn.LayerRank() >= badgeLayer && drawn.Bounds().Overlaps(badge))
+                spoilt.push_back(name + " under " + tile->name);
+        }
+
+        if (!badge.Overlaps(view)) continue;
+        if (badge.min.x < view.min.x || badge.max.x > view.max.x) spoilt.push_back(name + " cut");
+        const Rect shown{{badge.min.x, std::max(badge.min.y, view.min.y)},
+                         {badge.max.x, std::min(badge.max.y, view.max.y)}};
+        for (const auto& [overlay, rect] : hiding) {
+            if (rect.Overlaps(shown) && !Inside(shown, rect))
+                spoilt.push_back(name + " partly under " + overlay);
+        }
+    }
+    return spoilt;
+}
+
+// Where the map opens, and wherever the cart stops, every badge with its stars is whole and in
+// the clear, or out of sight.
+TEST(MapLayout, WhereverTheMapRestsEveryBadgeIsWholeAndClear) {
+    const KeepScreenSize kept;
+    for (const Vec2 size : EVERY_SIZE) {
+        drive::Driver driver({.size = size});
+        drive::RunCommand(driver, "until screen == title 200");
+        for (int slot = 0; slot < SaveData::LEVEL_COUNT; ++slot) {
+            SaveData::UnlockLevel(slot, false);
+            SaveData::SetStarsAchieved(slot, 3, false);
+        }
+        const auto expectClear = [&](std::string_view how, int slot) {
+            const std::vector<std::string> spoilt = SpoiltBadges();
+            EXPECT_TRUE(spoilt.empty()) << fmt::format("at {}x{}, {} {}: {}", size.x, size.y, how,
+                                                       slot + 1, fmt::join(spoilt, ", "));
+        };
+        for (int slot = 0; slot < SaveData::LEVEL_COUNT; ++slot) {
+            SaveData::SetLastPlayedLevelIndex(slot, true);
+            Scene::Load("map2");
+            driver.Wait(90);
+            expectClear("opened at", slot);
+        }
+        for (int slot = 0; slot < SaveData::LEVEL_COUNT; ++slot) {
+            MapLoader::checkpoints[slot]->OnPointerDown();
+            // Past the start's jolt, then to the end of the road and of the camera's move.
+            driver.Wait(30);
+            for (int frame = 0; frame < 600 && HorseCartController::instance->horse->IsMoving();)
+                driver.Wait(1), ++frame;
+            driver.Wait(30);
+            expectClear("stopped at", slot);
+        }
+    }
 }
 
 TEST(MapLayout, TheLevelListShowsWholeColumnsAtRest) {

@@ -2,8 +2,10 @@
 #include <set>
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "frontend/map/map_loader.h"
+#include "frontend/map/map_screen.h"
 #include "frontend/menus.h"
 #include "frontend/popups/fairy_pop_up.h"
 #include "frontend/popups/pop_up.h"
@@ -105,13 +107,63 @@ TEST_F(MenusTest, TheShopShowsEveryLockedItemOneWay) {
             EXPECT_EQ(wizards->bodyImage->color, locked);
             EXPECT_NE(wizards->faceImage->sprite, surprise);
         }
-        if (const auto* spells = dynamic_cast<const ShopSpellsPopUp*>(&page)) {
+        const auto* spells = dynamic_cast<const ShopSpellsPopUp*>(&page);
+        if (spells) {
             EXPECT_EQ(spells->silhouetteImage->color, locked);
+            EXPECT_EQ(spells->flaskImage->color, locked);
         }
 
         Run({"tap buy", "wait 60"});
         EXPECT_EQ(page.toyImage->color, WHITE) << name;
+        if (spells) {
+            EXPECT_EQ(spells->flaskImage->color, WHITE);
+        }
         Run({"tap back", "wait 35"});
+    }
+}
+
+/// Where a label's letters and their outline are drawn: the text shrinks to the box it is given,
+/// and with no box it takes the room it measures.
+Rect DrawnLetters(const Text& label) {
+    const Vec2 letters = label.Measure();
+    const float box = label.GetObject().Size().x;
+    const float side = static_cast<float>(label.align) / 2;
+    const float left = (side - 0.5f) * box - side * letters.x;
+    const Rect local{{left, -letters.y / 2}, {left + letters.x, letters.y / 2}};
+    return label.GetObject().ToWorld().Bounds(
+        Rect{local.min - label.outline, local.max + label.outline});
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+// A label stays on its tile, with room beside its icon and its toggle, or, as a count, on the
+// icon's corner and inside the well whatever the number.
+TEST_F(MenusTest, EveryLabelKeepsToItsTileAndClearOfItsIcon) {
+    constexpr float ROOM = 8;
+    OpenSettings();
+    for (const char* name : {"sound", "music", "haptics"}) {
+        Object& body = *Scene::Find(name)->Find("body");
+        const Text& label = *body.Find("label")->Get<Text>();
+        const Object& state = *body.Find("state");
+        const Rect icon = state.Children().front()->Get<SpriteRenderer>()->Bounds();
+        const Rect toggle = state.Children().back()->Get<SpriteRenderer>()->Bounds();
+        const Rect letters = DrawnLetters(label);
+        EXPECT_TRUE(Inside(letters, body.WorldRect())) << label.text;
+        EXPECT_GE(letters.min.x - icon.max.x, ROOM) << label.text;
+        EXPECT_GE(toggle.min.x - letters.max.x, ROOM) << label.text;
+    }
+
+    for (const int stock : {0, 9, 100, 9999}) {
+        Run({"store BOLT " + std::to_string(stock)});
+        Scene::Load("map");
+        Run({"wait 30"});
+        for (const Handle<Text>& count : Scene::Find("map")->Get<MapScreen>()->boosterTexts) {
+            const Rect well = count->GetObject().Parent()->WorldRect();
+            EXPECT_TRUE(Inside(DrawnLetters(*count), well)) << fmt::format("{}", count->text);
+        }
     }
 }
 
@@ -372,21 +424,38 @@ TEST_F(MenusTest, AGrantAddsToWhatIsStored) {
     Run({"expect store:lives == 5", "expect store:BOLT == 3", "expect store:DRAGON == 3"});
 }
 
-TEST_F(MenusTest, ANoticeShowsItsKindBelowTheWizardAndBesideTheBook) {
-    StartEmptyLevel();
-    const Object& book = *Scene::Find("book");
-    const float feet = GameController::currentCharacter->Position().y;
-    for (const bool award : {true, false}) {
-        Notices::Clear();
-        Notices::Post(award ? std::string(GamesService::UNLOCKED_NOTICE) + "Grand Gesture"
-                            : "Your score could not be copied.");
-        Run({"wait 40"});
-        Object& notice = *Scene::Find("notice");
-        EXPECT_EQ(notice.Find("award")->IsActive(), award);
-        EXPECT_EQ(notice.Find("news")->IsActive(), !award);
-        const Rect pill = notice.GetInChildren<SpriteRenderer>()->Bounds();
-        EXPECT_LT(pill.max.y, feet);
-        EXPECT_FALSE(pill.Overlaps(book.Get<SpriteRenderer>()->Bounds()));
+// A notice slides down into the row of the score and the coins, at every size: it leaves the
+// field, the wizard, the castle's shields and the pause button in sight.
+TEST(Notices, ANoticeShowsItsKindInTheTopRowClearOfPlayAndTheShields) {
+    const KeepScreenSize keepScreen;
+    for (const Vec2 size : EVERY_SIZE) {
+        drive::Driver driver({.size = size});
+        driver.StartLevel("hold_the_wall");
+        driver.Wait(120);
+        const Rect pause = Scene::Find("pause")->WorldRect();
+        const Rect wizard =
+            GameController::currentCharacter->GetObject().GetInChildren<SpriteRenderer>()->Bounds();
+        std::vector<Rect> shields;
+        for (const Object* object : GameController::Root()->Children()) {
+            if (object->name == "wall_indicator")
+                shields.push_back(object->GetInChildren<SpriteRenderer>()->Bounds());
+        }
+        ASSERT_FALSE(shields.empty());
+        for (const bool award : {true, false}) {
+            Notices::Clear();
+            Notices::Post(award ? std::string(GamesService::UNLOCKED_NOTICE) + "Grand Gesture"
+                                : "Your score could not be copied.");
+            driver.Wait(40);
+            Object& notice = *Scene::Find("notice");
+            const std::string where = fmt::format("at {}x{}", size.x, size.y);
+            EXPECT_EQ(notice.Find("award")->IsActive(), award);
+            EXPECT_EQ(notice.Find("news")->IsActive(), !award);
+            const Rect pill = notice.GetInChildren<SpriteRenderer>()->Bounds();
+            EXPECT_GE(pill.min.y, pause.min.y) << where;
+            EXPECT_FALSE(pill.Overlaps(pause)) << where;
+            EXPECT_FALSE(pill.Overlaps(wizard)) << where;
+            for (const Rect& shield : shields) EXPECT_FALSE(pill.Overlaps(shield)) << where;
+        }
     }
 }
 

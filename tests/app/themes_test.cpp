@@ -1,11 +1,20 @@
+#include <cmath>
+
+#include <fmt/format.h>
+#include <glm/common.hpp>
+
 #include "drive/state.h"
 #include "game/backgrounds/background_clocktower.h"
 #include "game/core/debug_aids.h"
+#include "game/core/game_camera.h"
 #include "game/hud/combo.h"
 #include "game/hud/game_bottom_panel.h"
 #include "game/objects/time_attack_spider.h"
+#include "game/spells/spell_book.h"
 #include "platform/core/build_info.h"
 #include "platform/graphics/atlas_hold.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/input/hit_area.h"
 #include "platform/scene/scene.h"
 #include "support/game_test.h"
@@ -17,6 +26,51 @@ namespace {
 
 using Rune = BALLOON_SHAPE;
 using Themes = GameTest;
+
+// On every screen, however many they are, the castle's shields hang on the wall's pitch from its
+// middle, in sight, and hide neither the bell, nor a banner, nor a tower. Up to five also keep
+// clear of the spell book; six on the narrowest wall leave the last one a sliver under the book's
+// edge.
+TEST(WallShields, HangClearOfTheBellTheBannersAndTheBookAtEverySize) {
+    const KeepScreenSize keepScreen;
+    for (const Vec2 size : EVERY_SIZE) {
+        drive::Driver driver({.size = size});
+        driver.StartLevel("hold_the_wall");
+        driver.Wait(120);
+        GameController& game = *GameController::instance;
+        const auto& theme = *game.backgroundClassic->Get<BackgroundClassic>();
+        const Rect book = game.spellBook->Get<SpriteRenderer>()->Bounds();
+        std::vector<Rect> ornaments{theme.bell->Get<SpriteRenderer>()->Bounds()};
+        for (const Rect& ornament : theme.wallOrnaments)
+            ornaments.push_back({ornament.min + Vec2(0, FLOOR_Y), ornament.max + Vec2(0, FLOOR_Y)});
+        for (const int shields : {1, 3, 5, 6}) {
+            GameController::castleWall = shields;
+            game.RecreateWallIndicators();
+            driver.Wait(1);
+            std::vector<const Object*> hung;
+            for (const Object* object : GameController::Root()->Children())
+                if (object->name == "wall_indicator") hung.push_back(object);
+            ASSERT_EQ(std::ssize(hung), shields);
+            std::vector<Rect> kept = ornaments;
+            if (shields <= 5) kept.push_back(book);
+            for (const Object* shield : hung) {
+                const Rect drawn = shield->GetInChildren<SpriteRenderer>()->Bounds();
+                const std::string where = fmt::format("at {}x{}, {} shields, x {}", size.x, size.y,
+                                                      shields, shield->Position().x);
+                const float steps = shield->Position().x / GameController::WALL_INDICATOR_SPACING;
+                EXPECT_FLOAT_EQ(steps, std::round(steps)) << where;
+                EXPECT_TRUE(Camera::View().Contains(drawn.min) &&
+                            Camera::View().Contains(drawn.max))
+                    << where;
+                for (const Rect& rect : kept) {
+                    const Vec2 overlap =
+                        glm::min(rect.max, drawn.max) - glm::max(rect.min, drawn.min);
+                    EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << where;
+                }
+            }
+        }
+    }
+}
 
 TEST_F(Themes, EveryCostumeAndThemeLivesThroughDeathAndReviveAndAloneIsHeld) {
     constexpr int COSTUMES = static_cast<int>(WIZARD::RANDOM),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "drive/bot.h"
@@ -10,6 +12,10 @@
 #include "platform/graphics/camera.h"
 
 namespace rune {
+
+/// The window sizes that layouts are checked at: a phone, a tall phone, a tablet and a desktop.
+inline const std::array<Vec2, 4> EVERY_SIZE{Vec2(640, 1140), Vec2(1080, 2400), Vec2(1536, 2048),
+                                            Vec2(1920, 1080)};
 
 /// Puts the screen's size back as it was, once a driver of another size has changed it.
 class KeepScreenSize {

@@ -32,7 +32,14 @@ Vec2 MovingMapElement::RoadPoint() const {
 }
 
 void MovingMapElement::CenterCameraOnElement(bool forceMove) const {
-    if (IsMoving() || forceMove) PanCamera::instance->Follow(RoadPoint());
+    if (IsMoving()) return PanCamera::instance->Follow(RoadPoint());
+    if (!forceMove) return;
+    // Where the pair comes to rest, the view settles on the checkpoint it was sent to, with no
+    // badge cut or hidden.
+    const int sentTo = MapTile::clickedCheckpointId;
+    const bool known = sentTo >= 0 && sentTo < std::ssize(MapLoader::checkpoints);
+    PanCamera::instance->Follow(
+        known ? MapLoader::checkpoints[sentTo]->GetTileCenter() : RoadPoint(), true);
 }
 
 void MovingMapElement::OnFrame() {

@@ -1,10 +1,14 @@
 #include "frontend/map/map_controls.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 
+#include "frontend/map/map_loader.h"
 #include "platform/core/log.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/pointer.h"
+#include "platform/ui/canvas.h"
 #include "player/sound_manager.h"
 
 namespace rune {
@@ -12,19 +16,99 @@ namespace {
 
 constexpr float OPENING_SECONDS = 1, FOLLOW_SECONDS = 0.3f;
 constexpr float UNITS_PER_NOTCH = 48;
+/// How finely, and how far up or down, a resting view is looked for.
+constexpr float SETTLE_STEP = 2;
+constexpr float SETTLE_REACH = 285;
+/// The target stays this far from the top and the foot of the view, and from the overlays.
+constexpr float TARGET_ROOM = 36;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+const Object& CanvasOf(const Object& overlay) {
+    const Object* canvas = &overlay;
+    while (!canvas->Get<Canvas>()) canvas = canvas->Parent();
+    return *canvas;
+}
 
 }  // namespace
 
 void PanCamera::Open(Rect roam, Vec2 target) {
+    // Room for the top and the bottom row of badges to come out from under the overlays.
+    for (const Object* overlay : overlays) {
+        const Rect canvas = CanvasOf(*overlay).WorldRect();
+        const Rect drawn = overlay->WorldRect();
+        if (drawn.Center().y > canvas.Center().y) {
+            roam.max.y = std::max(roam.max.y, roam.max.y + canvas.max.y - drawn.min.y);
+        } else {
+            roam.min.y = std::min(roam.min.y, roam.min.y - (drawn.max.y - canvas.min.y));
+        }
+    }
     bounds = roam;
     SetPosition(Confine({roam.Center().x, roam.min.y}));
-    opening = Tween::Move(*this, Confine(target), OPENING_SECONDS);
+    opening = Tween::Move(*this, Settle(target), OPENING_SECONDS);
 }
 
-void PanCamera::Follow(Vec2 target) {
+void PanCamera::Follow(Vec2 target, bool settle) {
     if (opening.IsRunning() || dragging) return;
     following.Kill();
-    following = Tween::Move(*this, Confine(target), FOLLOW_SECONDS);
+    following = Tween::Move(*this, settle ? Settle(target) : Confine(target), FOLLOW_SECONDS);
+}
+
+Vec2 PanCamera::Settle(Vec2 target) const {
+    const Vec2 nearest = Confine(target);
+    for (float reach = 0; reach <= SETTLE_REACH; reach += SETTLE_STEP) {
+        for (const float way : {-1.f, 1.f}) {
+            const Vec2 center = Confine(nearest + Vec2(0, way * reach));
+            if (ShowsWellFrom(center, target)) return center;
+        }
+    }
+    Log("No view near {},{} shows every badge whole", target.x, target.y);
+    return nearest;
+}
+
+std::vector<Rect> PanCamera::BandsAround(Vec2 center) const {
+    // The overlays ride with the view, each at its place from the middle of its canvas. Nothing
+    // of the map shows between an overlay and the edge it stands against, nor, at the foot,
+    // beside the bar.
+    const Rect seen = Rect::Around(center, Camera::View().Size());
+    std::vector<Rect> bands;
+    for (const Object* overlay : overlays) {
+        const Rect canvas = CanvasOf(*overlay).WorldRect();
+        const Vec2 shift = center - canvas.Center();
+        Rect band{overlay->WorldRect().min + shift, overlay->WorldRect().max + shift};
+        if (band.Center().y > seen.Center().y) {
+            band.max.y = std::max(band.max.y, seen.max.y);
+        } else {
+            band = {{seen.min.x, std::min(band.min.y, seen.min.y)}, {seen.max.x, band.max.y}};
+        }
+        bands.push_back(band);
+    }
+    return bands;
+}
+
+bool PanCamera::ShowsWellFrom(Vec2 center, Vec2 target) const {
+    const Rect seen = Rect::Around(center, Camera::View().Size());
+    const std::vector<Rect> bands = BandsAround(center);
+    const auto underNone = [&](const Rect& rect) {
+        return std::ranges::none_of(bands, [&](const Rect& band) { return band.Overlaps(rect); });
+    };
+    const Rect room = Rect::Around(target, {0, 2 * TARGET_ROOM});
+    if (!Inside(room, seen) || !underNone(room)) return false;
+
+    // The map scrolls up and down, so a badge may run off the top or the foot; but a badge
+    // is never partly behind the interface, nor cut at a side.
+    return std::ranges::all_of(MapLoader::checkpoints, [&](const MapTile* checkpoint) {
+        const Rect badge = checkpoint->BadgeBounds();
+        if (!badge.Overlaps(seen)) return true;
+        if (badge.min.x < seen.min.x || badge.max.x > seen.max.x) return false;
+        const Rect shown{{badge.min.x, std::max(badge.min.y, seen.min.y)},
+                         {badge.max.x, std::min(badge.max.y, seen.max.y)}};
+        return underNone(shown) ||
+               std::ranges::any_of(bands, [&](const Rect& band) { return Inside(shown, band); });
+    });
 }
 
 Vec2 PanCamera::Confine(Vec2 position) const {

@@ -11,17 +11,27 @@ public:
     static inline Handle<PanCamera> instance;
     static inline bool camEnabled = true;
 
-    /// Starts at the foot of `roam` and flies to `target`. From then on the view stays inside
-    /// `roam`, or, along a side where it is larger, centred on it.
+    /// The interface over the map, which no badge may lie under where the view comes to rest.
+    std::vector<Handle<Object>> overlays;
+
+    /// Starts at the foot of `roam` and flies to `target`, settled. From then on the view stays
+    /// inside `roam`, or, along a side where it is larger, centred on it.
     void Open(Rect roam, Vec2 target);
-    /// Gives way to the opening flight, and to the player's finger.
-    void Follow(Vec2 target);
+    /// Gives way to the opening flight, and to the player's finger. Settled, for a target that
+    /// the view rests on.
+    void Follow(Vec2 target, bool settle = false);
+    /// The view nearest to `target`, up or down, that shows `target` clear of the overlays, and
+    /// no badge partly behind them.
+    Vec2 Settle(Vec2 target) const;
 
     void OnCreated() override { instance = this; }
     void OnFrame() override;
 
 private:
     Vec2 Confine(Vec2 position) const;
+    /// Where the overlays hide the map, with the view at `center`.
+    std::vector<Rect> BandsAround(Vec2 center) const;
+    bool ShowsWellFrom(Vec2 center, Vec2 target) const;
     void Pan(Vec2 offset);
 
     Rect bounds;

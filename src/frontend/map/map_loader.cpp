@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "frontend/arcade.h"
 #include "frontend/map/horse_cart_controller.h"
 #include "frontend/map/map_controls.h"
@@ -13,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/graphics/line_renderer.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/text.h"
 #include "platform/ui/button.h"
 #include "player/campaign.h"
@@ -40,6 +43,15 @@ bool MapTile::LoadLevel(int levelIndex) {
     if (!LoadCampaignLevel(SaveData::GetLevelName(levelIndex), levelIndex)) return false;
     SaveData::SetLastPlayedLevelIndex(levelIndex, false);
     return true;
+}
+
+Rect MapTile::BadgeBounds() const {
+    Rect bounds = checkpointSprite->Bounds();
+    for (const Object* star : stars) {
+        const Rect drawn = star->Get<SpriteRenderer>()->Bounds();
+        bounds = {glm::min(bounds.min, drawn.min), glm::max(bounds.max, drawn.max)};
+    }
+    return bounds;
 }
 
 void MapTile::UpdateTileSprite() {
@@ -107,11 +119,27 @@ void MapLoader::LoadMap() {
         for (int column = 0; column < loadedLevel.Columns(); ++column) PlaceTile(column, row);
     }
 
+    TuckSceneryUnderBadges();
+
     road->points.clear();
     for (const auto& node : path.nodes) road->points.push_back(node.Position());
     for (MapTile* checkpoint : checkpoints) {
         checkpoint->distance =
             path.DistanceAtNodeIndex(path.NearestNodeIndexTo(checkpoint->GetTileCenter()));
+    }
+}
+
+void MapLoader::TuckSceneryUnderBadges() const {
+    // Above the road, below the clearings and the badges.
+    constexpr std::string_view BENEATH_BADGES = "BackgroundFront";
+    for (const Object* tile : GetObject().Children()) {
+        MapSetSorting* scenery = tile->GetInChildren<MapSetSorting>();
+        if (!scenery) continue;
+        auto& drawn = *scenery->Get<SpriteRenderer>();
+        const auto covers = [&](const MapTile* checkpoint) {
+            return drawn.Bounds().Overlaps(checkpoint->BadgeBounds());
+        };
+        if (std::ranges::any_of(checkpoints, covers)) drawn.SetLayer(BENEATH_BADGES);
     }
 }
 

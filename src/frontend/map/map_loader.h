@@ -32,6 +32,8 @@ public:
     static bool LoadLevel(int levelIndex);
 
     Vec2 GetTileCenter() const { return checkpointSprite->Bounds().Center(); }
+    /// The badge with its three places for stars, earned or not.
+    Rect BadgeBounds() const;
     void UpdateTileSprite();
 
     void OnStarted() override { UpdateTileSprite(); }
@@ -81,6 +83,8 @@ public:
 
 private:
     void PlaceTile(int column, int row);
+    /// Scenery that reaches over a badge or its stars is drawn beneath the badges instead.
+    void TuckSceneryUnderBadges() const;
     void SetBriefingOpen(bool open) const;
 
     PellmarEditor::Level loadedLevel;

@@ -134,8 +134,10 @@ void ShopSpellsPopUp::ShowItem(bool unlocked) {
     nameText->text = entry.spellName;
     descriptionText->text = entry.description;
     toyImage->sprite = entry.spellSymbolSprite;
-    bottleImage->color =
-        SpellController::GetColorOfSpell(entry.spellID) * (unlocked ? WHITE : lockedColor);
+    // A locked flask dims whole, glass and cork with the potion, as a locked costume does.
+    const Color dimmed = unlocked ? WHITE : lockedColor;
+    bottleImage->color = SpellController::GetColorOfSpell(entry.spellID) * dimmed;
+    flaskImage->color = dimmed;
     spellImage->sprite = silhouetteImage->sprite = entry.spellVisibleSprite;
     blendImageObject->SetActive(unlocked);
     spellMovieAnimator->SetTrigger(unlocked ? entry.spellAnimationTrigger : "Locked");

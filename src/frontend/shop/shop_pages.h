@@ -110,8 +110,9 @@ public:
     };
 
     std::vector<SPELL_ENTRY> spellsToUnlock;
-    /// The emblem beside the name, its silhouette on the closed curtain, and the potion.
-    Handle<SpriteRenderer> spellImage, silhouetteImage, bottleImage;
+    /// The emblem beside the name, its silhouette on the closed curtain, the potion, and the glass
+    /// and cork around it.
+    Handle<SpriteRenderer> spellImage, silhouetteImage, bottleImage, flaskImage;
     Handle<Text> descriptionText;
     Handle<Object> blendImageObject;
     Handle<Animator> spellMovieAnimator;

@@ -12,6 +12,9 @@ public:
     /// For the dragon's vortex: the tint of its clouds, and its three layers.
     Color cloudsColor;
     std::vector<const Sprite*> vortexSprites;
+    /// What hangs on the wall's face, from the middle of the floor: the castle's shields keep
+    /// clear of it.
+    std::vector<Rect> wallOrnaments;
 
     const std::vector<const Sprite*>& GetVortexSprites() const { return vortexSprites; }
     virtual void ShakeBackground();

@@ -1,6 +1,9 @@
 #include "game/core/game_controller.h"
 
+#include <algorithm>
 #include <utility>
+
+#include <glm/common.hpp>
 
 #include "game/backgrounds/background.h"
 #include "game/core/front_end.h"
@@ -10,12 +13,14 @@
 #include "game/core/text_component.h"
 #include "game/hud/game_bottom_panel.h"
 #include "game/objects/magic_carpet_catcher.h"
+#include "game/spells/spell_book.h"
 #include "game/spells/spell_controller.h"
 #include "game/wizard/wizard.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/scene.h"
 #include "player/lives_controller.h"
@@ -321,13 +326,66 @@ void GameController::CheckAndSetLevelFailed() {
 void GameController::RecreateWallIndicators() {
     for (Object* indicator : castleWallIndicators) indicator->Destroy();
     castleWallIndicators.clear();
-    for (int i = 0; i < castleWall; ++i) {
-        const Vec2 offset{GameCamera::width - WALL_INDICATOR_MARGIN -
-                              WALL_INDICATOR_SPACING * static_cast<float>(i),
-                          WALL_INDICATOR_MARGIN};
-        castleWallIndicators.emplace_back(Instantiate(Prefabs().castleWallIndicatorPrefab, Root(),
-                                                      GameCamera::worldCameraBottomLeft + offset));
+    for (int i = 0; i < castleWall; ++i)
+        castleWallIndicators.emplace_back(Instantiate(Prefabs().castleWallIndicatorPrefab, Root()));
+    if (castleWallIndicators.empty()) return;
+
+    const Vec2 size =
+        castleWallIndicators.front()->GetInChildren<SpriteRenderer>()->Bounds().Size();
+    const std::vector<Vec2> places = WallShieldPlaces(castleWall, size);
+    for (std::size_t i = 0; i < places.size(); ++i) castleWallIndicators[i]->SetPosition(places[i]);
+}
+
+std::vector<Vec2> GameController::WallShieldPlaces(int count, Vec2 shieldSize) const {
+    std::vector<Rect> kept;
+    if (background) {
+        for (const Rect& ornament : background->wallOrnaments)
+            kept.push_back({ornament.min + Vec2(0, FLOOR_Y), ornament.max + Vec2(0, FLOOR_Y)});
     }
+    const SpellBook* book = spellBook ? spellBook.Get() : Root()->GetInChildren<SpellBook>();
+    if (book) kept.push_back(book->RestingBounds());
+
+    const float y = GameCamera::worldCameraBottomLeft.y + WALL_INDICATOR_MARGIN;
+    const float reach = GameCamera::width / 2 - shieldSize.x / 2;
+    // How much of what is kept clear a shield there would hide.
+    const auto hides = [&](float x) {
+        const Rect shield = Rect::Around({x, y}, shieldSize);
+        float area = 0;
+        for (const Rect& rect : kept) {
+            const Vec2 overlap = glm::min(rect.max, shield.max) - glm::max(rect.min, shield.min);
+            if (overlap.x > 0 && overlap.y > 0) area += overlap.x * overlap.y;
+        }
+        return area;
+    };
+    // From the middle outward, the right before the left: first the free places, then the rest,
+    // those that hide least first.
+    std::vector<float> free;
+    std::vector<std::pair<float, float>> taken;
+    for (int step = 0; WALL_INDICATOR_SPACING * static_cast<float>(step) <= reach; ++step) {
+        for (const int way : {1, -1}) {
+            if (step == 0 && way < 0) continue;
+            const float x = WALL_INDICATOR_SPACING * static_cast<float>(step * way);
+            const float hidden = hides(x);
+            if (hidden > 0) {
+                taken.emplace_back(hidden, x);
+            } else {
+                free.push_back(x);
+            }
+        }
+    }
+    std::ranges::stable_sort(taken, {}, &std::pair<float, float>::first);
+    for (const auto& [hidden, x] : taken) free.push_back(x);
+    free.resize(std::min(free.size(), static_cast<std::size_t>(count)));
+    std::ranges::sort(free, std::greater{});
+
+    std::vector<Vec2> places;
+    for (const float x : free) places.push_back({x, y});
+    // More than the wall is wide goes on leftward at the same pitch, off the screen if it must.
+    while (std::ssize(places) < count) {
+        const float left = places.empty() ? 0 : places.back().x;
+        places.push_back({left - WALL_INDICATOR_SPACING, y});
+    }
+    return places;
 }
 
 }  // namespace rune

@@ -113,6 +113,11 @@ public:
     /// The run goes on after all: the life that its end cost comes back.
     static void GiveBackLostLife();
     void RecreateWallIndicators();
+    /// Where `count` shields of `shieldSize` hang, the rightmost first: on the wall's pitch of
+    /// WALL_INDICATOR_SPACING from its middle, WALL_INDICATOR_MARGIN above the foot of the
+    /// screen, in the places nearest the middle that cover none of the theme's ornaments nor the
+    /// spell book. Where there are too few, the rest take the nearest places left.
+    std::vector<Vec2> WallShieldPlaces(int count, Vec2 shieldSize) const;
     void ShowScore();
 
     // The campaign (game_controller_result.cpp).

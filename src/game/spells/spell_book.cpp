@@ -53,6 +53,12 @@ void SpellBookAnim::OnAnimationEnd(ANIM_ID animationId) {
     sr->sprite = ObjectHelper::GetSpellBookSprite(Get<SpellBook>()->currentSpell);
 }
 
+Rect SpellBook::RestingBounds() const {
+    const Rect drawn = Get<SpriteRenderer>()->Bounds();
+    const Vec2 shift = BookCorner() + BOOK_PLACE - Position();
+    return {drawn.min + shift, drawn.max + shift};
+}
+
 void SpellBook::OnStarted() {
     SetPosition(BookCorner() + BOOK_PLACE);
     GameController::instance->spellBook = this;

@@ -25,6 +25,9 @@ public:
     /// The last one that it was opened at.
     SPELL currentSpell = SPELL::NONE;
 
+    /// Where the shut book is drawn in its corner, even before it has been put there.
+    Rect RestingBounds() const;
+
     void Open(SPELL spell);
     void Close();
 

@@ -212,14 +212,9 @@ void RegisterSpecialObjects(ObjectHelper& registry) {
         object.Add<BalloonSpike>().velocityVector = {-7, 0};
     };
     registry.castleWallIndicatorPrefab = [](Object& object) {
-        // The row, made again at every hit, starts in the spell book's corner: each indicator
-        // shows as far to the left as centres the whole row on the wall.
         object.name = "wall_indicator";
-        const float rowMiddle = GameCamera::width / 2 - GameController::WALL_INDICATOR_MARGIN -
-                                GameController::WALL_INDICATOR_SPACING *
-                                    static_cast<float>(GameController::castleWall - 1) / 2;
-        AddPart(object, "icon/classic", {-rowMiddle, 0}, "HUD", 20).GetObject().localScale =
-            Vec2(0.85f);
+        // Small enough to hang between the bell and a banner.
+        AddPart(object, "icon/classic", {0, 0}, "HUD", 20).GetObject().localScale = Vec2(0.6f);
     };
 }
 

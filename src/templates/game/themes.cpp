@@ -84,6 +84,13 @@ void Classic(Object& object) {
     theme.floor = Finish(theme);
     theme.bell = AddMoving(object, "classic/bell_swing", {0, -12}, 12).Get<GenericAnim>();
     theme.bell->stopAnimationOnStart = true;
+    // The bell with its clapper, the two banners with their shadows, as the art hangs them, and
+    // the towers down to the foot of any screen.
+    theme.wallOrnaments = {{{-20, -50}, {20, -10}},
+                           {{-68, -57}, {-43, -10}},
+                           {{46, -57}, {71, -10}},
+                           {{-176, -400}, {-128, 0}},
+                           {{128, -400}, {176, 0}}};
 }
 
 void Drumlock(Object& object) {

@@ -130,7 +130,6 @@ void AddResultPanel(Object& sheet, GameController& game) {
     Object& well = AddImage(panel, "ui/inset", {0, 2}, {230, 96});
     for (int i = 0; i < std::ssize(game.statsTexts); ++i)
         game.statsTexts[i] = AddCaption(well, "", {0, 30 - 20 * i}, 13, {214, 18});
-    AddLivesCounter(panel, {4, -68});
     const auto retry = [&game] {
         PlaySound("clickstart");
         game.RestartGame();

@@ -51,8 +51,8 @@ void Wagon(Object& object) {
 
 /// A tab at the top of the screen, which pulls down a board with one button on it. Returns that
 /// one.
-Button& AddSlidingPanel(Object& canvas, float x, std::string_view icon, std::string_view color,
-                        std::string_view text, const std::string& scene) {
+Button& AddSlidingPanel(Object& canvas, PanCamera& camera, float x, std::string_view icon,
+                        std::string_view color, std::string_view text, const std::string& scene) {
     constexpr float SECONDS = 0.3f;
     const Vec2 up{x, 0}, down{x, -84};
     const std::string name = Lowercase(text);
@@ -63,6 +63,7 @@ Button& AddSlidingPanel(Object& canvas, float x, std::string_view icon, std::str
 
     Button& handle =
         AddButton(panel, name + "_tab", {0, -20}, {50, 56}, [&tab] { tab.ButtonPressed(); });
+    camera.overlays.emplace_back(handle.GetObject());
     AddPart(*handle.body, fmt::format("briefing/tab_{}", color), {0, 0});
     AddIcon(*handle.body, icon, {0, -1}, TAB_ICON / Art(icon)->bounds.Size().x);
     Object& board = AddImage(panel, "ui/plank", {-44, 52}, {150, 100});
@@ -85,17 +86,17 @@ Button& AddSlidingPanel(Object& canvas, float x, std::string_view icon, std::str
     return button;
 }
 
-void AddControls(Object& canvas, MapLoader& loader) {
+void AddControls(Object& canvas, MapLoader& loader, PanCamera& camera) {
     canvas.Add<Canvas>().SetLayer("HUD");
     canvas.Add<UIMapController>();
-    AddLivesCounter(canvas, {60, -26}).anchor = {0, 1};
-    AddSlidingPanel(canvas, -90, "icon/map", "blue", "Levels", "map");
+    AddSlidingPanel(canvas, camera, -90, "icon/map", "blue", "Levels", "map");
     canvas.Add<WayBack>().button =
-        AddSlidingPanel(canvas, -34, "icon/home", "purple", "Home", "title");
+        AddSlidingPanel(canvas, camera, -34, "icon/home", "purple", "Home", "title");
 
     Object& bar = AddImage(canvas, "ui/plank", {0, 40}, {304, 68});
     bar.anchor = {0.5f, 0};
     bar.Add<HitArea>();
+    camera.overlays.emplace_back(bar);
     Object& card = AddImage(bar, "ui/card", {-57, 0}, {168, 48});
     loader.chosenText = AddCaption(card, "", {0, 2}, 17, {152, 40});
     AddFace(
@@ -113,7 +114,7 @@ void CheckpointMap(Object& root) {
     root.name = "map2";
     // The cast stays loaded between levels: unpacking it again would take twice its memory.
     root.Add<AtlasHold>().atlases = {"campaign", "ui", "play"};
-    root.AddChild(MapCamera);
+    auto& camera = *root.AddChild(MapCamera).Get<PanCamera>();
 
     auto& loader = root.AddChild("land").Add<MapLoader>();
     AddMapTiles(loader);
@@ -122,7 +123,7 @@ void CheckpointMap(Object& root) {
     loader.road->pens = {{.width = 21, .color = Color::Hex(0xc98f62)},
                          {.width = 17, .color = Color::Hex(0xfde6b8)}};
     root.AddChild(Wagon);
-    AddControls(root.AddChild("controls"), loader);
+    AddControls(root.AddChild("controls"), loader, camera);
     // Last, when the camera stands where the wipe must cover.
     root.AddChild("starter").Add<MapStarter>();
 }

@@ -70,11 +70,18 @@ void AddDetails(Object& panel, MapScreen& screen) {
 }
 
 void AddBoosters(Object& panel, MapScreen& screen) {
+    constexpr Vec2 WELL{48, 48};
+    // The count sits on the icon's lower right corner, and shrinks to stay inside the well,
+    // its outline included, however large the stock.
+    constexpr Vec2 COUNT_BOX{26, 0};
+    constexpr Vec2 COUNT_CORNER{WELL.x / 2 - 4, -14};
     for (int i = 0; i < std::ssize(MapScreen::BOOSTERS); ++i) {
-        Object& well = AddImage(panel, "ui/inset", {-107 + 53 * i, -124}, {48, 48});
+        Object& well = AddImage(panel, "ui/inset", {-107 + 53 * i, -124}, WELL);
         AddIcon(well, SpellArt(MapScreen::BOOSTERS[i], "icon"), {-1, 2});
-        screen.boosterTexts[i] = AddLabel(well, "", {12, -14}, 16);
-        screen.boosterTexts[i]->GetObject().size = {28, 0};
+        Text& count = AddLabel(well, "", COUNT_CORNER - Vec2(COUNT_BOX.x / 2, 0), 16);
+        count.GetObject().size = COUNT_BOX;
+        count.align = Align::Right;
+        screen.boosterTexts[i] = count;
     }
     AddRoundButton(panel, "spell_shop", {106, -124}, "pink", "icon/plus",
                    [&screen] { screen.OpenShop(); });

@@ -43,12 +43,13 @@ Text& AddLine(Object& parent, std::string_view text, Vec2 position, float fontSi
     return line;
 }
 
-/// A pill along the foot of the wall, below the wizard's feet and left of the spell book.
+/// A pill that slides down from the top edge into the row of the score and the coins, left of the
+/// pause button: the field, the wizard and the castle's shields stay in sight below it.
 void Notice(Object& object) {
-    constexpr Vec2 HIDDEN{-14, -40}, SHOWN{-14, 26}, SIZE{240, 36};
+    constexpr Vec2 HIDDEN{-14, 40}, SHOWN{-14, -24}, SIZE{240, 36};
     constexpr float SECONDS = 3.5f;
     object.name = "notice";
-    object.anchor = {0.5f, 0};
+    object.anchor = {0.5f, 1};
     Object& pill = AddImage(object, "ui/notice", HIDDEN, SIZE).GetObject();
     Object& medal = AddIcon(pill, "ui/medal", {-SIZE.x / 2 + 8, 1});
     AddIcon(medal, "icon/trophy", {0, 0}, 0.9f).name = "award";

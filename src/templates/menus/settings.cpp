@@ -21,7 +21,9 @@ SettingsMenu::Switch AddSwitch(Object& panel, std::string_view name, std::string
         AddIcon(state, toggle, {72, 0});
         return state;
     };
-    AddLabel(*button.body, label, {-10, 2}, 20);
+    // Between the icon and the toggle, a clear gap from each; a long word shrinks to keep it.
+    constexpr Vec2 LABEL_BOX{88, 0};
+    AddLabel(*button.body, label, {-7, 2}, 20).GetObject().size = LABEL_BOX;
     return {button, FacesOf("blue"), FacesOf("disabled"), addState("", "ui/toggle_on"),
             addState("_off", "ui/toggle_off")};
 }

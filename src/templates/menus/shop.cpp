@@ -255,7 +255,7 @@ void SpellsPage(Object& sheet) {
 
     Object& bottle = parts.hand.AddChild("bottle", {0, 28});
     page.bottleImage = AddPart(bottle, "stall/potion", {0, 0});
-    AddPart(bottle, "stall/flask", {0, 0});
+    page.flaskImage = AddPart(bottle, "stall/flask", {0, 0});
     parts.seller.bottleSpriteObject = bottle;
     AddToy(parts, page, bottle.localPosition, 1.15f);
 
