@@ -18,6 +18,9 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/stack.h"
 #include "platform/graphics/text.h"
+#include "platform/scene/scene.h"
+#include "platform/services/games_service.h"
+#include "platform/services/notices.h"
 #include "support/game_test.h"
 
 namespace rune {
@@ -147,6 +150,22 @@ TEST_P(EachPiece, MakesWayForARuneThatPassesUnderIt) {
 
 INSTANTIATE_TEST_SUITE_P(HudTest, EachPiece, testing::ValuesIn(PIECES),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(HudTest, ANoticeInTheTopRowMakesWayForAKnightThatComesDownThroughIt) {
+    StartEmptyLevel();
+    Notices::Post(std::string(GamesService::UNLOCKED_NOTICE) + "Grand Gesture");
+    driver.Wait(30);
+    Object& pill = Scene::Find("notice")->GetInChildren<SpriteRenderer>()->GetObject();
+    ASSERT_EQ(pill.opacity, 1);
+    const float x = pill.GetInChildren<SpriteRenderer>()->Bounds().Center().x;
+    Spawn(ELEMENT::REGULAR, {Rune::Z}, {x, GameCamera::worldCameraTopRight.y + 40});
+    float faintest = 1;
+    for (int frame = 0; frame < 120 && Scene::Find("notice"); ++frame) {
+        driver.Wait(1);
+        faintest = std::min(faintest, pill.opacity);
+    }
+    EXPECT_EQ(faintest, HudFade::FADED);
+}
 
 /// What the castle wall's indicators cover, together, and how many there are.
 void AddWallIndicators(const Object& object, Rect& row, int& count) {

@@ -4,6 +4,7 @@
 
 #include "frontend/menus.h"
 #include "frontend/popups/inventory_pop_up.h"
+#include "game/hud/hud_fade.h"
 #include "platform/core/time.h"
 #include "platform/services/adverts.h"
 #include "platform/services/games_service.h"
@@ -44,13 +45,15 @@ Text& AddLine(Object& parent, std::string_view text, Vec2 position, float fontSi
 }
 
 /// A pill that slides down from the top edge into the row of the score and the coins, left of the
-/// pause button: the field, the wizard and the castle's shields stay in sight below it.
+/// pause button: the field, the wizard and the castle's shields stay in sight below it, and it
+/// makes way for a rune that comes down through the row, as the score does.
 void Notice(Object& object) {
     constexpr Vec2 HIDDEN{-14, 40}, SHOWN{-14, -24}, SIZE{240, 36};
     constexpr float SECONDS = 3.5f;
     object.name = "notice";
     object.anchor = {0.5f, 1};
     Object& pill = AddImage(object, "ui/notice", HIDDEN, SIZE).GetObject();
+    pill.Add<HudFade>();  // Knights come down through the top row.
     Object& medal = AddIcon(pill, "ui/medal", {-SIZE.x / 2 + 8, 1});
     AddIcon(medal, "icon/trophy", {0, 0}, 0.9f).name = "award";
     AddIcon(medal, "icon/info", {0, 0}, 0.9f).name = "news";
