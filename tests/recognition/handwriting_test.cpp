@@ -16,6 +16,17 @@ bool IsAmong(SHAPE shape, std::initializer_list<SHAPE> shapes) {
     return std::ranges::find(shapes, shape) != shapes.end();
 }
 
+/// A pointer's positions, a frame apart, once round a circle begun at `hour` on a clock face.
+Stroke Circle(float hour, bool clockwise, float radius, int frames) {
+    constexpr float HOURS = 12;
+    Stroke circle;
+    for (int frame = 0; frame <= frames; ++frame) {
+        const float turns = hour / HOURS + (clockwise ? 1.f : -1.f) * frame / frames;
+        circle.push_back(Vec2{std::sin(2 * PI * turns), std::cos(2 * PI * turns)} * radius);
+    }
+    return circle;
+}
+
 class HandwritingTest : public testing::Test {
 protected:
     int PercentRead(SHAPE shape, float size, int pointCount, float sloppiness) {
@@ -50,6 +61,27 @@ TEST_F(HandwritingTest, EveryGestureIsReadSmallOrLargeFastOrSlow) {
 TEST_F(HandwritingTest, ATidyHandIsNeverMisread) {
     for (const SHAPE shape : Figures::Shapes()) {
         EXPECT_EQ(PercentRead(shape, 150, 24, Hand::TIDY), 100) << NameOf(shape);
+    }
+}
+
+// Each row of the table holds circles begun within about a sixth of a turn, so eight rows cannot
+// hold every start both ways. These starts they must: the top and the bottom either way, and the
+// sides clockwise.
+TEST_F(HandwritingTest, ACircleIsReadBegunAtTheTopOrTheBottomEitherWay) {
+    struct Start {
+        float hour;
+        bool clockwise;
+    };
+    const Start starts[] = {{12, false}, {10, false}, {6, false}, {12, true},
+                            {9, true},   {6, true},   {3, true}};
+    for (const auto [hour, clockwise] : starts) {
+        for (const float radius : {40.f, 100.f}) {
+            for (const int frames : {40, 100}) {
+                EXPECT_EQ(reader.Read(Circle(hour, clockwise, radius, frames)), LOOP)
+                    << "begun at " << hour << (clockwise ? " clockwise" : " anticlockwise")
+                    << ", radius " << radius << ", " << frames << " frames";
+            }
+        }
     }
 }
 
