@@ -48,7 +48,7 @@ PellmarEditor::Level Read(std::string_view bytes) {
 
 int CheckpointIdOf(const PellmarEditor::TileLayer::Tile* cell) {
     if (!cell || !cell->tile || !cell->properties) return -1;
-    const auto found = cell->properties->find(CHECKPOINT_ID_ATTR);
+    const auto found = cell->properties->find(MapFileNames::CHECKPOINT_ID_ATTR);
     return found == cell->properties->end() ? -1 : found->second.i;
 }
 

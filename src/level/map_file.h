@@ -6,10 +6,13 @@
 
 namespace rune {
 
+/// The names that the map's file uses. The checkpoint map's loader takes them as its own.
+struct MapFileNames {
+    static constexpr std::string_view CHECKPOINT_ID_ATTR = "checkpoint_id";
+};
+
 /// The campaign map's file, "map": its tiles, its checkpoints and the cart's road.
 namespace MapFile {
-
-inline constexpr std::string_view CHECKPOINT_ID_ATTR = "checkpoint_id";
 
 /// Decodes a map and checks that the cart can drive it: a road of two nodes or more in the
 /// path layer "paths", and a checkpoint at least, each for a campaign slot. Throws ResourceError

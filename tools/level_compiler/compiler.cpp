@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
+#include "level/map_file.h"
 #include "level/tiles.h"
 #include "level/timeline.h"
 
@@ -246,7 +247,8 @@ File CompileMap(const toml::table& source) {
             auto& cell = Cell(file, x, y);
             cell.tile = TextOf(*name);
             if (cell.tile->starts_with("checkpoint"))
-                cell.properties.emplace()["checkpoint_id"].i = checkpoints++;
+                cell.properties.emplace()[std::string(MapFileNames::CHECKPOINT_ID_ATTR)].i =
+                    checkpoints++;
         }
     }
     file.pathLayers.push_back(
