@@ -341,6 +341,62 @@ TEST(MapFile, IsRefusedUnlessTheCartCanDriveIt) {
     EXPECT_EQ(MapFile::CheckpointIdOf(read.GetTile(0, 0, 0)), -1);
 }
 
+TEST(MapFile, IsRefusedUnlessItsRoadCanBeMeasured) {
+    // The road turns at node 1, where a corner can be rounded.
+    const PellmarEditor::Level good = CompileLevel(
+        "picture = ['..', '1.']\nroad = [[0, 0], [1, 0], [1, 1]]\n[legend]\n'.' = 'meadow'\n"
+        "'1' = 'checkpoint_meadow'",
+        "map");
+    ASSERT_EQ(good.pathLayers[0].paths[0].nodes.size(), 3u);
+    const auto node = [&](int index, float x, float y, float arcLength = 0) {
+        PellmarEditor::Level map = good;
+        auto& edited = map.pathLayers[0].paths[0].nodes[index];
+        edited.x = x, edited.y = y, edited.arcLength = arcLength;
+        return map.SerializeToBytes();
+    };
+    constexpr float FAR = 2 * MapFile::MOST_REACH, HUGE = 3e38f;
+    const std::pair<std::string, const char*> cases[] = {
+        {node(1, 2e19f, 0), "node 1 of its road lies out of reach"},
+        {node(1, 32, FAR), "node 1"},
+        {node(1, NAN, 0), "node 1"},
+        {node(0, 0, -INFINITY), "node 0"},
+        {[&] {
+             PellmarEditor::Level map = good;
+             map.pathLayers[0].paths[0].nodes[0].x = -HUGE;
+             map.pathLayers[0].paths[0].nodes[1].x = HUGE;
+             return map.SerializeToBytes();
+         }(),
+         "node 0"},
+        {node(1, 32, 0, 1e30f), "the corner at node 1 of its road is out of reach"},
+        {node(1, 32, 0, NAN), "the corner at node 1"},
+        {node(1, 32, 0, INFINITY), "the corner at node 1"},
+        {node(2, 32, 32, -INFINITY), "the corner at node 2"},
+        {node(1, 32, 0, FAR), "the corner at node 1"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        EXPECT_THAT([&bytes = bytes] { MapFile::Read(bytes); },
+                    testing::ThrowsMessage<ResourceError>(
+                        testing::StartsWith("map: " + std::string(reason))));
+    }
+
+    // Rounded or not, at the edge of reach or not, what is read stays finite along the road.
+    for (const std::string& bytes :
+         {node(1, 32, 0, 20), node(1, 32, 0, 1e-30f),
+          node(2, MapFile::MOST_REACH, MapFile::MOST_REACH), node(1, 32, 0, 1e6f)}) {
+        const PellmarEditor::Level map = MapFile::Read(bytes);
+        const PellmarEditor::Path& road = MapFile::RoadOf(map);
+        for (int step = -1; step <= 1001; ++step) {
+            const Vec2 at =
+                road.PointAtDistanceAlongPath(road.length * static_cast<float>(step) / 1000)
+                    .position;
+            ASSERT_TRUE(std::abs(at.x) <= MapFile::MOST_REACH &&
+                        std::abs(at.y) <= MapFile::MOST_REACH)
+                << step;
+        }
+        ASSERT_TRUE(std::isfinite(road.DistanceAtNodeIndex(road.NearestNodeIndexTo({0, 0}))));
+    }
+}
+
 TEST(RandomDistribution, DrawsDistinctEntriesAndSkipsZeroWeights) {
     RandomDistribution<char> letters{{{'x', 0}, {'y', 3}, {'x', 0}}};
     letters.NormalizeDistribution();
