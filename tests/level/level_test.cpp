@@ -241,6 +241,67 @@ TEST_F(LevelTest, AKeyframeThatCannotBePlayedIsRefusedAtLoad) {
     EXPECT_EQ(Next().secondBalloonsDefs, std::vector<BALLOON_DEF>{{V}});
 }
 
+TEST_F(LevelTest, TheGameRefusesWhatTheCompilerRefuses) {
+    Load(Source("'2x king'", "'special_cannon'"));
+    const struct {
+        const char* settings;
+        const char* name;
+        const char* written;
+        float value;
+        const char* reason;
+    } cases[] = {
+        {"", "time", "0", 0, "\"time\" is a number of minutes above 0 and at most 60"},
+        {"", "time", "-1", -1, "\"time\" is a number"},
+        {"", "time", "nan", NAN, "\"time\" is a number"},
+        {"", "time", "inf", INFINITY, "\"time\" is a number"},
+        {"", "time", "1e30", 1e30f, "\"time\" is a number"},
+        {"", "time", "60.01", 60.01f, "\"time\" is a number"},
+        {"", "castle_health", "-1", -1, "a castle's health cannot be negative"},
+        {"'mode_castlexhits'", "castle_health", "0", 0, "\"castle_health\" is divided by"},
+        {"'mode_killx'", "three_stars", "0", 0, "\"three_stars\" is divided by"},
+        {"'mode_getxcombos'", "three_stars", "0", 0, "\"three_stars\" is divided by"},
+        {"", "classic_range", "0", 0, "\"classic_range\" is divided by"},
+    };
+    // The compiler points at the property's line; the game, given the file unchecked, gives the
+    // same reason at load.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {} = {}", c.settings, c.name, c.written));
+        const bool time = std::string_view(c.name) == "time";
+        const std::string properties = time ? fmt::format("time = {}", c.written)
+                                            : fmt::format("time = 1\n{} = {}", c.name, c.written);
+        EXPECT_THAT([&] { CompileLevel(Source("'king'", c.settings, properties), "bad"); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::StartsWith(fmt::format("bad:{}: {}", time ? 4 : 5, c.reason))));
+
+        auto file = CompileLevel(Source("'king'", c.settings), "test");
+        PellmarEditor::PropertyValue& value = file.properties[c.name];
+        if (time) {
+            value.f = c.value;
+        } else {
+            value.i = static_cast<int>(c.value);
+        }
+        EXPECT_THAT([&] { level.Load(file); }, testing::ThrowsMessage<PellmarEditor::FormatError>(
+                                                   testing::HasSubstr(c.reason)));
+    }
+    const auto princess = [](int locks) {
+        std::vector<std::string> words = {"enemy_hostage", "bal_v", "bal_secondary_group"};
+        words.insert(words.end(), locks, "bal_z");
+        return Unchecked(words);
+    };
+    EXPECT_THAT([&] { level.Load(princess(4)); },
+                testing::ThrowsMessage<PellmarEditor::FormatError>(
+                    testing::HasSubstr("column 1: a princess has room for three locks")));
+    EXPECT_TRUE(level.cannon);
+    EXPECT_EQ(level.KeyframesNumber(), 2);
+
+    // Up to the edges, and a rule where its objective does not divide by it, are played.
+    level.Load(princess(3));
+    for (const char* properties : {"time = 60", "time = 0.001", "time = 1\nthree_stars = 0"}) {
+        Load(Source("'king'", "'mode_survivextime'", properties));
+        EXPECT_EQ(level.levelObjective, Level::OBJECTIVE::SURVIVE_X_TIME) << properties;
+    }
+}
+
 TEST_F(LevelTest, ALevelFileIsMeasuredBeforeItIsRead) {
     // Left sparse: one byte past the cap, of which nothing may be read.
     const std::string name = fmt::format("oversized-{}", ::getpid());
@@ -286,7 +347,7 @@ TEST(LevelCompiler, RefusesWithFileLineAndReason) {
         {Source("'king'", "", "time = 1\ncastle_health = -1"), "bad:5: a castle's health"},
         {Source("'king'", "'mode_killx'", "time = 1\nthree_stars = 0"), "bad:5: \"three_stars\""},
         {Source("'king'", "'mode_castlexhits'", "time = 1\ncastle_health = 100"),
-         "bad:3: the property \"castle_health\" is above 99"},
+         "bad:5: the property \"castle_health\" is above 99"},
         {Source(""), "bad:2: a level needs a column"},
         {Source("'regular group_all_timed'"), "bad:2: \"bal_group_all_timed\" has no shapes"},
         {Source("'999x king', '999x king', '999x king'"), "bad:1: the grid is too large"},
