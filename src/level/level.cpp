@@ -24,7 +24,36 @@ std::vector<std::string_view> ColumnOf(const PellmarEditor::Level& file, int x) 
 const PellmarEditor::PropertyValue& Required(const PellmarEditor::Level& file,
                                              std::string_view name) {
     if (const auto* value = file.Property(name)) return *value;
-    throw FormatError(fmt::format("the property \"{}\" is missing", name));
+    throw PropertyError(name, fmt::format("the property \"{}\" is missing", name));
+}
+
+/// What the game would divide by, or count out in shields, or run down as its clock.
+void CheckSettings(const LevelSettings& settings) {
+    using enum LevelSettings::OBJECTIVE;
+    // Written so that a time that is not a number fails too.
+    if (!(settings.levelTime > 0 && settings.levelTime <= LevelSettings::MOST_MINUTES)) {
+        throw PropertyError(Tiles::TIME,
+                            fmt::format("\"time\" is a number of minutes above 0 and at most {}",
+                                        LevelSettings::MOST_MINUTES));
+    }
+    constexpr std::string_view CASTLE_HEALTH = "castle_health";
+    if (settings.castleWall > LevelSettings::MOST_CASTLE_WALL) {
+        throw PropertyError(CASTLE_HEALTH, fmt::format("the property \"castle_health\" is above {}",
+                                                       LevelSettings::MOST_CASTLE_WALL));
+    }
+    if (settings.maxCastleWall < 0)
+        throw PropertyError(CASTLE_HEALTH, "a castle's health cannot be negative");
+    const auto objective = settings.levelObjective;
+    const std::tuple<int, bool, std::string_view> divisors[] = {
+        {settings.maxCastleWall, objective == CASTLE_DAMAGE_X_HITS, CASTLE_HEALTH},
+        {settings.threeStarsThreshold, objective == KILL_X_ENEMIES || objective == GET_X_COMBOS,
+         "three_stars"},
+        {settings.classicModeElementsSpawnRange, objective == CLASSIC_MODE, "classic_range"},
+    };
+    for (const auto& [divisor, used, name] : divisors) {
+        if (used && divisor == 0)
+            throw PropertyError(name, fmt::format("\"{}\" is divided by, and cannot be 0", name));
+    }
 }
 
 void DebugSets(std::string_view kind, const GroupDistribution& sets) {
@@ -69,10 +98,7 @@ void LevelSettings::ReadSettings(const PellmarEditor::Level& file) {
     }
     if (limitedSpells) limitedSpellsAmount = Required(file, Tiles::SPELL_LIMIT).i;
     if (levelObjective == OBJECTIVE::CASTLE_DAMAGE_X_HITS) instantDeath = false;
-    if (castleWall > MOST_CASTLE_WALL) {
-        throw FormatError(
-            fmt::format("the property \"castle_health\" is above {}", MOST_CASTLE_WALL));
-    }
+    CheckSettings(*this);
 }
 
 void Level::OnCreated() {

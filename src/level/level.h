@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/editor/property_value.h"
 #include "level/level_keyframe.h"
 #include "platform/core/curve.h"
 #include "platform/scene/object.h"
@@ -11,6 +12,15 @@ namespace rune {
 namespace PellmarEditor {
 struct Level;
 }
+
+/// A level property that the game cannot play with. It keeps the property's name, so that the
+/// compiler can point at its line.
+struct PropertyError : PellmarEditor::FormatError {
+    PropertyError(std::string_view name, const std::string& reason)
+        : FormatError(reason), property(name) {}
+
+    std::string property;
+};
 
 /// What a level's properties and first column say about how it is played.
 struct LevelSettings {
@@ -53,11 +63,15 @@ struct LevelSettings {
 
     /// The castle shows a shield for every point of its wall.
     static constexpr int MOST_CASTLE_WALL = 99;
+    /// An hour: far beyond any level. The clock is a float of seconds, which at an hour still
+    /// loses each frame's time to within a percent, and whatever counts them fits an int.
+    static constexpr float MOST_MINUTES = 60;
 
     /// An arcade level with no special rule.
     void ResetSettings();
-    /// Throws PellmarEditor::FormatError when a property that has no default is missing, or when a
-    /// castle's health is beyond MOST_CASTLE_WALL.
+    /// Throws PropertyError when a property that has no default is missing, or when one would
+    /// stop the game: a "time" that is not above 0 and at most MOST_MINUTES, a castle's health
+    /// that is negative or beyond MOST_CASTLE_WALL, or a 0 that the objective divides by.
     void ReadSettings(const PellmarEditor::Level& file);
 };
 

@@ -1,5 +1,7 @@
 #include "level/timeline.h"
 
+#include <algorithm>
+
 #include "level/editor/property_value.h"
 #include "level/tiles.h"
 #include "platform/core/log.h"
@@ -144,6 +146,7 @@ int Timeline::ProcessBalloon(Column column, int y, RandomDistribution<BALLOON_DE
 void Timeline::CheckKeyframe(const LevelKeyframe& keyframe) {
     CheckBalloonSets(keyframe);
     CheckSize(keyframe);
+    CheckLocks(keyframe);
 }
 
 void Timeline::CheckBalloonSets(const LevelKeyframe& keyframe) {
@@ -185,6 +188,17 @@ void Timeline::CheckSize(const LevelKeyframe& keyframe) {
                 fmt::format("a set of {} balloons is more than the {} that one carrier may hold",
                             set->elements.size(), MOST_BALLOONS_IN_A_SET));
         }
+    }
+}
+
+void Timeline::CheckLocks(const LevelKeyframe& keyframe) {
+    if (std::ranges::count(keyframe.thingsToSpawnDistribution.GetAllValues(),
+                           ELEMENT::HOSTAGE_KNIGHT) == 0) {
+        return;
+    }
+    for (const auto& locks : keyframe.secondaryGroupsDistribution.GetAllValues()) {
+        if (locks->elements.size() > MOST_LOCKS)
+            throw PellmarEditor::FormatError("a princess has room for three locks");
     }
 }
 

@@ -26,8 +26,11 @@ public:
     /// A grid spawns three elements a row in one tick, each row further above the view. No
     /// packaged grid has more than two rows.
     static constexpr int MOST_GRID_ROWS = 8;
+    /// A princess wears her locks where her carrier has room for them.
+    static constexpr std::size_t MOST_LOCKS = 3;
 
-    /// Throws PellmarEditor::FormatError for a keyframe that the spawner could not play.
+    /// Throws PellmarEditor::FormatError for a keyframe that the spawner could not play, or would
+    /// play short of what it offers.
     static void CheckKeyframe(const LevelKeyframe& keyframe);
 
 private:
@@ -36,6 +39,8 @@ private:
     static void CheckBalloonSets(const LevelKeyframe& keyframe);
     /// Refuses a set or a grid too large to play at frame rate.
     static void CheckSize(const LevelKeyframe& keyframe);
+    /// Refuses a princess who may draw more than MOST_LOCKS locks.
+    static void CheckLocks(const LevelKeyframe& keyframe);
 
     void ReadStructure(std::string_view tile, LevelKeyframe& keyframe);
 

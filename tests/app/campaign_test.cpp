@@ -11,6 +11,7 @@
 #include "frontend/map/map_screen.h"
 #include "frontend/map/mission_pop_up.h"
 #include "platform/core/resources.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/scene.h"
 #include "player/lives_controller.h"
@@ -265,6 +266,21 @@ TEST_F(CampaignTest, EveryLevelLeftAloneEndsAtTheResultPanel) {
         Start(slot);
         Run({"until count:result == 1 9000", "expect popup == NONE"});
     }
+}
+
+TEST_F(CampaignTest, ADragPassesOverPositionsThatAreNotFinite) {
+    OpenMap();
+    const Vec2 middle = Camera::View().Center(), start = PanCamera::instance->Position();
+    constexpr float INF = std::numeric_limits<float>::infinity(), STEP = 40;
+    const Vec2 drag[] = {middle,   {NAN, NAN},  middle - Vec2(0, STEP),
+                         {INF, 0}, {-INF, INF}, middle - Vec2(0, 2 * STEP)};
+    driver.Stroke(drag);
+    // The land follows the finger, as far as it went between real positions.
+    const Vec2 end = PanCamera::instance->Position();
+    ASSERT_TRUE(IsFinite(end));
+    EXPECT_NEAR(end.y - start.y, 2 * STEP, 0.01f);
+    EXPECT_EQ(end.x, start.x);
+    Run({"tap checkpoint_1"});
 }
 
 TEST_F(CampaignTest, ALevelThatCannotBeLoadedLeavesTheChosenOneInPlay) {

@@ -35,6 +35,12 @@ void PlayTimeline(const PellmarEditor::Level& file) {
     }
 }
 
+/// The cart goes where the road takes it, and a point out of reach strands the player.
+void ExpectWithinReach(Vec2 point) {
+    if (!(std::abs(point.x) <= MapFile::MOST_REACH && std::abs(point.y) <= MapFile::MOST_REACH))
+        __builtin_trap();
+}
+
 /// What the checkpoint map and its cart ask of a map.
 void DriveMap(std::string_view bytes) {
     const PellmarEditor::Level map = MapFile::Read(bytes);
@@ -45,12 +51,12 @@ void DriveMap(std::string_view bytes) {
             const Vec2 centre = Vec2(column, row) * MAP_TILE;
             const float distance = road.DistanceAtNodeIndex(
                 road.NearestNodeIndexTo(centre, std::numeric_limits<float>::infinity()));
-            road.PointAtDistanceAlongPath(distance);
+            ExpectWithinReach(road.PointAtDistanceAlongPath(distance).position);
         }
     }
     for (int i = -1; i <= ROAD_SAMPLES + 1; ++i) {
         const float share = static_cast<float>(i) / ROAD_SAMPLES;
-        road.PointAtDistanceAlongPath(road.length * share);
+        ExpectWithinReach(road.PointAtDistanceAlongPath(road.length * share).position);
         road.PointAtTime(road.duration * share);
     }
 }

@@ -241,6 +241,67 @@ TEST_F(LevelTest, AKeyframeThatCannotBePlayedIsRefusedAtLoad) {
     EXPECT_EQ(Next().secondBalloonsDefs, std::vector<BALLOON_DEF>{{V}});
 }
 
+TEST_F(LevelTest, TheGameRefusesWhatTheCompilerRefuses) {
+    Load(Source("'2x king'", "'special_cannon'"));
+    const struct {
+        const char* settings;
+        const char* name;
+        const char* written;
+        float value;
+        const char* reason;
+    } cases[] = {
+        {"", "time", "0", 0, "\"time\" is a number of minutes above 0 and at most 60"},
+        {"", "time", "-1", -1, "\"time\" is a number"},
+        {"", "time", "nan", NAN, "\"time\" is a number"},
+        {"", "time", "inf", INFINITY, "\"time\" is a number"},
+        {"", "time", "1e30", 1e30f, "\"time\" is a number"},
+        {"", "time", "60.01", 60.01f, "\"time\" is a number"},
+        {"", "castle_health", "-1", -1, "a castle's health cannot be negative"},
+        {"'mode_castlexhits'", "castle_health", "0", 0, "\"castle_health\" is divided by"},
+        {"'mode_killx'", "three_stars", "0", 0, "\"three_stars\" is divided by"},
+        {"'mode_getxcombos'", "three_stars", "0", 0, "\"three_stars\" is divided by"},
+        {"", "classic_range", "0", 0, "\"classic_range\" is divided by"},
+    };
+    // The compiler points at the property's line; the game, given the file unchecked, gives the
+    // same reason at load.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {} = {}", c.settings, c.name, c.written));
+        const bool time = std::string_view(c.name) == "time";
+        const std::string properties = time ? fmt::format("time = {}", c.written)
+                                            : fmt::format("time = 1\n{} = {}", c.name, c.written);
+        EXPECT_THAT([&] { CompileLevel(Source("'king'", c.settings, properties), "bad"); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::StartsWith(fmt::format("bad:{}: {}", time ? 4 : 5, c.reason))));
+
+        auto file = CompileLevel(Source("'king'", c.settings), "test");
+        PellmarEditor::PropertyValue& value = file.properties[c.name];
+        if (time) {
+            value.f = c.value;
+        } else {
+            value.i = static_cast<int>(c.value);
+        }
+        EXPECT_THAT([&] { level.Load(file); }, testing::ThrowsMessage<PellmarEditor::FormatError>(
+                                                   testing::HasSubstr(c.reason)));
+    }
+    const auto princess = [](int locks) {
+        std::vector<std::string> words = {"enemy_hostage", "bal_v", "bal_secondary_group"};
+        words.insert(words.end(), locks, "bal_z");
+        return Unchecked(words);
+    };
+    EXPECT_THAT([&] { level.Load(princess(4)); },
+                testing::ThrowsMessage<PellmarEditor::FormatError>(
+                    testing::HasSubstr("column 1: a princess has room for three locks")));
+    EXPECT_TRUE(level.cannon);
+    EXPECT_EQ(level.KeyframesNumber(), 2);
+
+    // Up to the edges, and a rule where its objective does not divide by it, are played.
+    level.Load(princess(3));
+    for (const char* properties : {"time = 60", "time = 0.001", "time = 1\nthree_stars = 0"}) {
+        Load(Source("'king'", "'mode_survivextime'", properties));
+        EXPECT_EQ(level.levelObjective, Level::OBJECTIVE::SURVIVE_X_TIME) << properties;
+    }
+}
+
 TEST_F(LevelTest, ALevelFileIsMeasuredBeforeItIsRead) {
     // Left sparse: one byte past the cap, of which nothing may be read.
     const std::string name = fmt::format("oversized-{}", ::getpid());
@@ -286,7 +347,7 @@ TEST(LevelCompiler, RefusesWithFileLineAndReason) {
         {Source("'king'", "", "time = 1\ncastle_health = -1"), "bad:5: a castle's health"},
         {Source("'king'", "'mode_killx'", "time = 1\nthree_stars = 0"), "bad:5: \"three_stars\""},
         {Source("'king'", "'mode_castlexhits'", "time = 1\ncastle_health = 100"),
-         "bad:3: the property \"castle_health\" is above 99"},
+         "bad:5: the property \"castle_health\" is above 99"},
         {Source(""), "bad:2: a level needs a column"},
         {Source("'regular group_all_timed'"), "bad:2: \"bal_group_all_timed\" has no shapes"},
         {Source("'999x king', '999x king', '999x king'"), "bad:1: the grid is too large"},
@@ -339,6 +400,62 @@ TEST(MapFile, IsRefusedUnlessTheCartCanDriveIt) {
     EXPECT_EQ(MapFile::RoadOf(read).length, 64);
     EXPECT_EQ(MapFile::CheckpointIdOf(read.GetTile(1, 0, 0)), SaveData::LEVEL_COUNT - 1);
     EXPECT_EQ(MapFile::CheckpointIdOf(read.GetTile(0, 0, 0)), -1);
+}
+
+TEST(MapFile, IsRefusedUnlessItsRoadCanBeMeasured) {
+    // The road turns at node 1, where a corner can be rounded.
+    const PellmarEditor::Level good = CompileLevel(
+        "picture = ['..', '1.']\nroad = [[0, 0], [1, 0], [1, 1]]\n[legend]\n'.' = 'meadow'\n"
+        "'1' = 'checkpoint_meadow'",
+        "map");
+    ASSERT_EQ(good.pathLayers[0].paths[0].nodes.size(), 3u);
+    const auto node = [&](int index, float x, float y, float arcLength = 0) {
+        PellmarEditor::Level map = good;
+        auto& edited = map.pathLayers[0].paths[0].nodes[index];
+        edited.x = x, edited.y = y, edited.arcLength = arcLength;
+        return map.SerializeToBytes();
+    };
+    constexpr float FAR = 2 * MapFile::MOST_REACH, HUGE = 3e38f;
+    const std::pair<std::string, const char*> cases[] = {
+        {node(1, 2e19f, 0), "node 1 of its road lies out of reach"},
+        {node(1, 32, FAR), "node 1"},
+        {node(1, NAN, 0), "node 1"},
+        {node(0, 0, -INFINITY), "node 0"},
+        {[&] {
+             PellmarEditor::Level map = good;
+             map.pathLayers[0].paths[0].nodes[0].x = -HUGE;
+             map.pathLayers[0].paths[0].nodes[1].x = HUGE;
+             return map.SerializeToBytes();
+         }(),
+         "node 0"},
+        {node(1, 32, 0, 1e30f), "the corner at node 1 of its road is out of reach"},
+        {node(1, 32, 0, NAN), "the corner at node 1"},
+        {node(1, 32, 0, INFINITY), "the corner at node 1"},
+        {node(2, 32, 32, -INFINITY), "the corner at node 2"},
+        {node(1, 32, 0, FAR), "the corner at node 1"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        EXPECT_THAT([&bytes = bytes] { MapFile::Read(bytes); },
+                    testing::ThrowsMessage<ResourceError>(
+                        testing::StartsWith("map: " + std::string(reason))));
+    }
+
+    // Rounded or not, at the edge of reach or not, what is read stays finite along the road.
+    for (const std::string& bytes :
+         {node(1, 32, 0, 20), node(1, 32, 0, 1e-30f),
+          node(2, MapFile::MOST_REACH, MapFile::MOST_REACH), node(1, 32, 0, 1e6f)}) {
+        const PellmarEditor::Level map = MapFile::Read(bytes);
+        const PellmarEditor::Path& road = MapFile::RoadOf(map);
+        for (int step = -1; step <= 1001; ++step) {
+            const Vec2 at =
+                road.PointAtDistanceAlongPath(road.length * static_cast<float>(step) / 1000)
+                    .position;
+            ASSERT_TRUE(std::abs(at.x) <= MapFile::MOST_REACH &&
+                        std::abs(at.y) <= MapFile::MOST_REACH)
+                << step;
+        }
+        ASSERT_TRUE(std::isfinite(road.DistanceAtNodeIndex(road.NearestNodeIndexTo({0, 0}))));
+    }
 }
 
 TEST(RandomDistribution, DrawsDistinctEntriesAndSkipsZeroWeights) {

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
+#include "level/map_file.h"
 #include "level/tiles.h"
 #include "level/timeline.h"
 
@@ -17,7 +18,6 @@ namespace {
 using File = PellmarEditor::Level;
 using Column = std::vector<std::string>;
 
-constexpr std::size_t MOST_LOCKS = 3;
 constexpr int MOST_REPEATS = 999;
 constexpr int MAP_TILE = 32;
 
@@ -108,19 +108,10 @@ void CheckSets(const Column& column, const toml::node& line) {
     const std::vector<std::string_view> upward(column.rbegin(), column.rend());
     Timeline timeline;
     timeline.ProcessKeyframeNew(upward);
-    const LevelKeyframe& keyframe = timeline.keyframes.front();
     try {
-        Timeline::CheckKeyframe(keyframe);
+        Timeline::CheckKeyframe(timeline.keyframes.front());
     } catch (const PellmarEditor::FormatError& error) {
         Refuse(line, error.what());
-    }
-    if (std::ranges::count(keyframe.thingsToSpawnDistribution.GetAllValues(),
-                           ELEMENT::HOSTAGE_KNIGHT) == 0) {
-        return;
-    }
-    for (const auto& locks : keyframe.secondaryGroupsDistribution.GetAllValues()) {
-        if (locks->elements.size() > MOST_LOCKS)
-            Refuse(line, "a princess has room for three locks");
     }
 }
 
@@ -144,8 +135,8 @@ PellmarEditor::Properties ReadProperties(const toml::table& table) {
     for (const auto& [key, node] : table) {
         PellmarEditor::PropertyValue& value = properties[std::string(key.str())];
         if (key == Tiles::TIME) {
+            // The game's own check refuses whatever is not a number of minutes that it can play.
             value.f = node.value_or(0.f);
-            if (!(value.f > 0)) Refuse(node, "\"time\" is a number of minutes above 0");
         } else if (key == Tiles::NOTES) {
             value.s = TextOf(node);
         } else if (key == Tiles::SPELL_LIMIT || Tiles::FindNumber(key.str())) {
@@ -157,26 +148,14 @@ PellmarEditor::Properties ReadProperties(const toml::table& table) {
     return properties;
 }
 
+/// As the game checks it when it loads, pointing at the property's line where it has one.
 void CheckSettings(const File& file, const toml::table& properties) {
-    LevelSettings settings;
     try {
-        settings.ReadSettings(file);
-    } catch (const PellmarEditor::FormatError& error) {
-        Refuse(properties, error.what());
+        LevelSettings().ReadSettings(file);
+    } catch (const PropertyError& error) {
+        const toml::node* named = properties.get(error.property);
+        Refuse(named ? *named : properties, error.what());
     }
-    using enum LevelSettings::OBJECTIVE;
-    const auto objective = settings.levelObjective;
-    const auto refuseZero = [&](int divisor, bool used, std::string_view name) {
-        if (used && divisor == 0)
-            Refuse(Member(properties, name),
-                   fmt::format("\"{}\" is divided by, and cannot be 0", name));
-    };
-    if (settings.maxCastleWall < 0)
-        Refuse(Member(properties, "castle_health"), "a castle's health cannot be negative");
-    refuseZero(settings.maxCastleWall, objective == CASTLE_DAMAGE_X_HITS, "castle_health");
-    refuseZero(settings.threeStarsThreshold,
-               objective == KILL_X_ENEMIES || objective == GET_X_COMBOS, "three_stars");
-    refuseZero(settings.classicModeElementsSpawnRange, objective == CLASSIC_MODE, "classic_range");
 }
 
 File CompileTimeline(const toml::table& source) {
@@ -246,7 +225,8 @@ File CompileMap(const toml::table& source) {
             auto& cell = Cell(file, x, y);
             cell.tile = TextOf(*name);
             if (cell.tile->starts_with("checkpoint"))
-                cell.properties.emplace()["checkpoint_id"].i = checkpoints++;
+                cell.properties.emplace()[std::string(MapFileNames::CHECKPOINT_ID_ATTR)].i =
+                    checkpoints++;
         }
     }
     file.pathLayers.push_back(

@@ -116,18 +116,21 @@ Vec2 PanCamera::Confine(Vec2 position) const {
 }
 
 void PanCamera::OnFrame() {
+    const Vec2 touch = Pointer::Viewport();
     if (Pointer::WentDown()) {
         dragging = true;
-        lastTouch = Pointer::Viewport();
+        lastTouch = touch;
     }
     dragging = dragging && camEnabled && Pointer::IsHeld();
-    if (dragging) Pan((lastTouch - Pointer::Viewport()) * Camera::View().Size());
+    if (dragging) Pan((lastTouch - touch) * Camera::View().Size());
     if (camEnabled) Pan({0, Pointer::Wheel() * UNITS_PER_NOTCH});
-    lastTouch = Pointer::Viewport();
+    // As the recognizer does, the drag passes over a position that is not finite.
+    if (IsFinite(touch)) lastTouch = touch;
 }
 
 void PanCamera::Pan(Vec2 offset) {
-    if (offset == Vec2(0)) return;
+    // Such an offset would leave the camera nowhere, and every button out of reach.
+    if (offset == Vec2(0) || !IsFinite(offset)) return;
     Tween::KillAll(GetObject());
     SetPosition(Confine(Position() + offset));
 }

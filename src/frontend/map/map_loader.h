@@ -51,10 +51,9 @@ public:
 };
 
 /// Builds the checkpoint map from its file.
-class MapLoader : public Component {
+class MapLoader : public Component, public MapFileNames {
 public:
     static constexpr int TILEW = 32, TILEH = 32;
-    static constexpr std::string_view CHECKPOINT_ID_ATTR = MapFile::CHECKPOINT_ID_ATTR;
 
     static inline Handle<MapLoader> instance;
     static inline PellmarEditor::Path path;

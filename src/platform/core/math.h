@@ -29,6 +29,10 @@ constexpr T Lerp(const T& from, const T& to, float t) {
     return from + (to - from) * t;
 }
 
+inline bool IsFinite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
 inline float Dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
