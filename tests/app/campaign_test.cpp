@@ -167,7 +167,12 @@ TEST_F(CampaignTest, AnInvalidLevelTakesTheLevelListsPlayButtonAwayUntilAValidOn
     Run({"tap level_6"});
     EXPECT_EQ(screen.texts[5]->text, "INVALID LEVEL!");
     EXPECT_FALSE(screen.button->IsActiveSelf());
+    // The mark is left as it was, out of sight behind the play button that comes back.
     Run({"tap level_1", "expect buttons has play"});
+    EXPECT_EQ(screen.texts[5]->text, "INVALID LEVEL!");
+    const Rect mark = screen.texts[5]->GetObject().WorldRect();
+    const Rect play = screen.button->WorldRect();
+    EXPECT_TRUE(play.Contains(mark.min) && play.Contains(mark.max));
     SaveData::levels[5].levelName = kept;
 }
 

@@ -40,9 +40,9 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.max.y <= outer.max.y;
 }
 
-/// The checkpoints whose badge or stars scenery covers, a side of the screen cuts, or the interface
-/// hides in part. The map scrolls up and down, so the top and the foot of the screen may cut one;
-/// the bar at the foot hides the map down to the edge and across.
+/// The checkpoints whose badge or stars scenery covers, an edge of the screen cuts, or the
+/// interface hides in part. The bar at the foot hides the map down to the edge and across, and what
+/// it hides is out of sight.
 std::vector<std::string> SpoiltBadges() {
     std::vector<std::string> spoilt;
     const Rect view = Camera::View();
@@ -69,9 +69,12 @@ std::vector<std::string> SpoiltBadges() {
         }
 
         if (!badge.Overlaps(view)) continue;
-        if (badge.min.x < view.min.x || badge.max.x > view.max.x) spoilt.push_back(name + " cut");
-        const Rect shown{{badge.min.x, std::max(badge.min.y, view.min.y)},
-                         {badge.max.x, std::min(badge.max.y, view.max.y)}};
+        const Rect shown{{std::max(badge.min.x, view.min.x), std::max(badge.min.y, view.min.y)},
+                         {std::min(badge.max.x, view.max.x), std::min(badge.max.y, view.max.y)}};
+        const bool outOfSight = std::ranges::any_of(
+            hiding, [&](const auto& hider) { return Inside(shown, hider.second); });
+        if (outOfSight) continue;
+        if (!Inside(badge, view)) spoilt.push_back(name + " cut");
         for (const auto& [overlay, rect] : hiding) {
             if (rect.Overlaps(shown) && !Inside(shown, rect))
                 spoilt.push_back(name + " partly under " + overlay);

@@ -98,16 +98,15 @@ bool PanCamera::ShowsWellFrom(Vec2 center, Vec2 target) const {
     const Rect room = Rect::Around(target, {0, 2 * TARGET_ROOM});
     if (!Inside(room, seen) || !underNone(room)) return false;
 
-    // The map scrolls up and down, so a badge may run off the top or the foot; but a badge
-    // is never partly behind the interface, nor cut at a side.
+    // Every badge in sight is whole: none is cut by an edge, nor partly behind the interface.
+    // What the interface hides to the edge, as the bar does at the foot, is out of sight.
     return std::ranges::all_of(MapLoader::checkpoints, [&](const MapTile* checkpoint) {
         const Rect badge = checkpoint->BadgeBounds();
         if (!badge.Overlaps(seen)) return true;
-        if (badge.min.x < seen.min.x || badge.max.x > seen.max.x) return false;
-        const Rect shown{{badge.min.x, std::max(badge.min.y, seen.min.y)},
-                         {badge.max.x, std::min(badge.max.y, seen.max.y)}};
-        return underNone(shown) ||
-               std::ranges::any_of(bands, [&](const Rect& band) { return Inside(shown, band); });
+        const Rect shown{glm::max(badge.min, seen.min), glm::min(badge.max, seen.max)};
+        if (std::ranges::any_of(bands, [&](const Rect& band) { return Inside(shown, band); }))
+            return true;
+        return Inside(badge, seen) && underNone(badge);
     });
 }
 

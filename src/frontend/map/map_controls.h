@@ -21,7 +21,7 @@ public:
     /// the view rests on.
     void Follow(Vec2 target, bool settle = false);
     /// The view nearest to `target`, up or down, that shows `target` clear of the overlays, and
-    /// no badge partly behind them.
+    /// every badge in sight whole: none cut by an edge nor partly behind them.
     Vec2 Settle(Vec2 target) const;
 
     void OnCreated() override { instance = this; }
