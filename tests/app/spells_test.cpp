@@ -162,13 +162,14 @@ TEST_F(Spell, TheDragonTheTurretsAndTheHatAllKill) {
 // flies, towards the middle, as the one from the left does.
 TEST_F(Spell, EachTurretsBombFacesTheWayItFlies) {
     StartEmptyLevel();
-    const auto& theme = *GameController::instance->background->Get<TurretBackground>();
+    const auto* theme = GameController::instance->background->Get<TurretBackground>();
+    ASSERT_NE(theme, nullptr);
     Cast(SPELL::TURRET, 0);
     std::vector<const Object*> bombs;
     for (int frame = 0; frame < 400 && bombs.size() < 2; ++frame) {
         driver.Wait(1);
         bombs.clear();
-        for (const Object* turret : {theme.leftTurret.Get(), theme.rightTurret.Get()}) {
+        for (const Object* turret : {theme->leftTurret.Get(), theme->rightTurret.Get()}) {
             for (const Object* child : turret->Children())
                 if (child->Get<TurretBomb>()) bombs.push_back(child);
         }
