@@ -11,13 +11,14 @@
 namespace rune {
 namespace {
 
-/// Long enough for the first grid's top row to have sunk through the floor: from then on as
-/// many knights leave as come.
-constexpr int FRAMES_TO_FILL_UP = 600;
+/// Long enough, at the slowest fall, for the first grid's top row to have sunk through the floor:
+/// from then on as many knights leave as come.
+constexpr int FRAMES_TO_FILL_UP = 1800;
 
-/// The largest level that loads, at the quickest pace and fall of the packaged ones: every tick a
-/// grid of the most rows, every cell a knight under a set of the most balloons. In time attack a
-/// knight that lands sinks through the floor, so nothing ends the run.
+/// The largest level that loads, at the quickest pace and the slowest fall of the packaged ones,
+/// since the slower they fall the more are in the air at once: every tick a grid of the most rows,
+/// every cell a knight under a set of the most balloons. In time attack a knight that lands sinks
+/// through the floor, so nothing ends the run.
 std::string LargestLevel() {
     std::string rows = "grid";
     for (int row = 0; row < Timeline::MOST_GRID_ROWS; ++row) rows += " number1";
@@ -26,9 +27,9 @@ std::string LargestLevel() {
         set += " group_all";
     }
     return fmt::format(
-        "settings = ['mode_timeattack']\ncolumns = ['{} regular {}']\n[properties]\ntime = 20\n"
+        "settings = ['mode_timeattack']\ncolumns = ['{} regular {}']\n[properties]\ntime = 90\n"
         "spawn_rate_start_value = 16\nspawn_rate_end_value = 16\n"
-        "gravity_start_value = 185\ngravity_end_value = 185\n",
+        "gravity_start_value = 56\ngravity_end_value = 56\n",
         rows, set);
 }
 

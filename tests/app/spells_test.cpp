@@ -1,3 +1,4 @@
+#include "game/backgrounds/background.h"
 #include "game/core/game_camera.h"
 #include "game/core/object_helper.h"
 #include "game/effects/effect_controller.h"
@@ -5,6 +6,7 @@
 #include "game/objects/magic_carpet_catcher.h"
 #include "game/spells/dragon.h"
 #include "game/spells/spell_controller.h"
+#include "game/spells/turrets.h"
 #include "game/spells/unicorn_spell.h"
 #include "game/wizard/wizard.h"
 #include "platform/core/time.h"
@@ -154,6 +156,31 @@ TEST_F(Spell, TheDragonTheTurretsAndTheHatAllKill) {
     HoveringKnight({100, 100});
     Cast(SPELL::GUN_HAT, 90);
     Run({"draw ARROW_RIGHT", "until killCount == 1 200"});
+}
+
+// The turret on the right is drawn mirrored; the bomb that it parents must still face the way it
+// flies, towards the middle, as the one from the left does.
+TEST_F(Spell, EachTurretsBombFacesTheWayItFlies) {
+    StartEmptyLevel();
+    const auto* theme = GameController::instance->background->Get<TurretBackground>();
+    ASSERT_NE(theme, nullptr);
+    Cast(SPELL::TURRET, 0);
+    std::vector<const Object*> bombs;
+    for (int frame = 0; frame < 400 && bombs.size() < 2; ++frame) {
+        driver.Wait(1);
+        bombs.clear();
+        for (const Object* turret : {theme->leftTurret.Get(), theme->rightTurret.Get()}) {
+            for (const Object* child : turret->Children())
+                if (child->Get<TurretBomb>()) bombs.push_back(child);
+        }
+    }
+    ASSERT_EQ(bombs.size(), 2u);
+    for (const Object* bomb : bombs) {
+        const float flying = bomb->Get<PhysicsEntity>()->speed.x;
+        const Transform drawn = bomb->ToWorld();
+        EXPECT_GT(flying * drawn.x.x, 0) << "from the " << (flying > 0 ? "left" : "right");
+        EXPECT_GT(drawn.y.y, 0);
+    }
 }
 
 TEST_F(Spell, TheGunHatGroundsACarpetLevelForThatRunOnly) {

@@ -37,10 +37,22 @@ void HudFade::OnFrame() {
 bool HudFade::IsNearARune(const Rect& area) {
     if (!GameController::instance || area.Size().x <= 0) return false;
     const Rect reach{area.min - REACH, area.max + REACH};
-    std::vector<Rect> runes;
-    for (const FallingObject* object : GameController::instance->fallingObjects)
-        object->AddRuneAreas(runes);
-    return std::ranges::any_of(runes, [&](const Rect& rune) { return rune.Overlaps(reach); });
+    return std::ranges::any_of(RuneAreas(), [&](const Rect& rune) { return rune.Overlaps(reach); });
+}
+
+const std::vector<Rect>& HudFade::RuneAreas() {
+    // Every piece asks each frame, and a crowded field holds thousands of balloons: they are
+    // measured once a frame for all of them.
+    static std::vector<Rect> runes;
+    static int measuredAt = -1;
+    static const GameController* measuredIn = nullptr;
+    const GameController* game = GameController::instance;
+    if (measuredAt == Time::FrameCount() && measuredIn == game) return runes;
+    measuredAt = Time::FrameCount();
+    measuredIn = game;
+    runes.clear();
+    for (const FallingObject* object : game->fallingObjects) object->AddRuneAreas(runes);
+    return runes;
 }
 
 Rect HudFade::Covered() const {

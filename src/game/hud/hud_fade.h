@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/object.h"
 
 namespace rune {
@@ -24,6 +26,8 @@ public:
     static bool IsNearARune(const Rect& area);
 
 private:
+    /// Where the runes in play are drawn in this frame.
+    static const std::vector<Rect>& RuneAreas();
     /// What the piece draws over just now.
     Rect Covered() const;
 };

@@ -71,7 +71,9 @@ void Turret::SpawnPuff() const {
 void Turret::SpawnBomb() const {
     const Vec2 mirror{Facing(), 1};
     Object& bomb = Instantiate(Prefabs().turretBombPrefab, &GetObject(), GetBombSpawnPosition());
-    bomb.localScale = mirror;
+    // The mirror is the bomb's in the world; the turret on the right is itself drawn mirrored.
+    const float turretMirror = GetObject().ToWorld().Determinant() < 0 ? -1 : 1;
+    bomb.localScale = mirror * Vec2(turretMirror, 1);
     auto& body = *bomb.Get<PhysicsEntity>();
     body.speed = (BOMB_SPEED + Vec2{Random::Value(), Random::Value()} * BOMB_SCATTER) * mirror;
     body.gravity = BOMB_GRAVITY * mirror;
