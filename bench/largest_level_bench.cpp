@@ -27,7 +27,7 @@ std::string LargestLevel() {
         set += " group_all";
     }
     return fmt::format(
-        "settings = ['mode_timeattack']\ncolumns = ['{} regular {}']\n[properties]\ntime = 90\n"
+        "settings = ['mode_timeattack']\ncolumns = ['{} regular {}']\n[properties]\ntime = 60\n"
         "spawn_rate_start_value = 16\nspawn_rate_end_value = 16\n"
         "gravity_start_value = 56\ngravity_end_value = 56\n",
         rows, set);

@@ -22,10 +22,10 @@ public:
     static int ProcessBalloon(Column column, int y, RandomDistribution<BALLOON_DEF>& balloons);
     /// A carrier pushes each of its balloons out of every other one, a cost that grows with the
     /// square of their number. No packaged set holds more than four.
-    static constexpr int MOST_BALLOONS_IN_A_SET = 16;
+    static constexpr int MOST_BALLOONS_IN_A_SET = 8;
     /// A grid spawns three elements a row in one tick, each row further above the view. No
     /// packaged grid has more than two rows.
-    static constexpr int MOST_GRID_ROWS = 8;
+    static constexpr int MOST_GRID_ROWS = 4;
     /// A princess wears her locks where her carrier has room for them.
     static constexpr std::size_t MOST_LOCKS = 3;
 

@@ -198,11 +198,11 @@ PellmarEditor::Level Unchecked(const std::vector<std::string>& words) {
     return file;
 }
 
-/// A knight under a set of `balloons` balloons, in a grid of `rows` rows, five or more.
+/// A knight under a set of `balloons` balloons, in a grid of `rows` rows.
 std::vector<std::string> Crowd(int rows, int balloons, const char* knight = "enemy_regular",
                                const char* set = "bal_group") {
-    std::vector<std::string> words{"grid", "number5"};
-    words.insert(words.end(), rows - 5, "number1");
+    std::vector<std::string> words{"grid"};
+    words.insert(words.end(), rows, "number1");
     words.insert(words.end(), {knight, "bal_v", set});
     words.insert(words.end(), balloons, "bal_z");
     return words;
@@ -219,9 +219,9 @@ TEST_F(LevelTest, AKeyframeThatCannotBePlayedIsRefusedAtLoad) {
         {{"enemy_dark", "bal_v"}, "(its second set)"},
         {{"enemy_spawner", "bal_v", "bal_secondary_group", "bal_z"}, "(its third set)"},
         {{"enemy_hostage", "bal_secondary_group", "bal_z"}, "(its first set)"},
-        {Crowd(ROWS + 1, 1), "column 1: a grid of 9 rows is more than the 8"},
-        {Crowd(5, BALLOONS + 1), "column 1: a set of 17 balloons is more than the 16"},
-        {Crowd(5, BALLOONS + 1, "enemy_dark", "bal_secondary_group"), "a set of 17 balloons"},
+        {Crowd(ROWS + 1, 1), "column 1: a grid of 5 rows is more than the 4"},
+        {Crowd(1, BALLOONS + 1), "column 1: a set of 9 balloons is more than the 8"},
+        {Crowd(1, BALLOONS + 1, "enemy_dark", "bal_secondary_group"), "a set of 9 balloons"},
     };
     for (const auto& [words, reason] : cases) {
         const auto load = [&, &words = words] { level.Load(Unchecked(words)); };
@@ -352,9 +352,8 @@ TEST(LevelCompiler, RefusesWithFileLineAndReason) {
         {Source("'regular group_all_timed'"), "bad:2: \"bal_group_all_timed\" has no shapes"},
         {Source("'999x king', '999x king', '999x king'"), "bad:1: the grid is too large"},
         {Source("'dark v'"), "bad:2: \"enemy_dark\" lacks a balloon set"},
-        {Source("'king', 'grid number5 number2 number2 regular v'"), "bad:2: a grid of 9 rows"},
-        {Source("'regular group v z v z v z v z v z v z v z v z v'"),
-         "bad:2: a set of 17 balloons"},
+        {Source("'king', 'grid number5 regular v'"), "bad:2: a grid of 5 rows"},
+        {Source("'regular group v z v z v z v z v'"), "bad:2: a set of 9 balloons"},
         {Source("'hostage v secondary_group v z s loop'"), "bad:2: a princess has room"},
     };
     for (const auto& [source, reason] : cases) {
