@@ -4,6 +4,7 @@
 
 #include "drive/driver.h"
 #include "game/core/game_controller.h"
+#include "level/level.h"
 #include "level/timeline.h"
 #include "level_compiler/compiler.h"
 #include "player/save_data.h"
@@ -15,10 +16,15 @@ namespace {
 /// from then on as many knights leave as come.
 constexpr int FRAMES_TO_FILL_UP = 1800;
 
-/// The largest level that loads, at the quickest pace and the slowest fall of the packaged ones,
-/// since the slower they fall the more are in the air at once: every tick a grid of the most rows,
-/// every cell a knight under a set of the most balloons. In time attack a knight that lands sinks
-/// through the floor, so nothing ends the run.
+/// The slowest fall of the packaged levels, rounded up to one that meets the quickest pace loaded.
+constexpr int GRAVITY = 64;
+constexpr int PERIOD = LevelSettings::LEAST_PERIOD_BY_GRAVITY / GRAVITY;
+static_assert(PERIOD * GRAVITY == LevelSettings::LEAST_PERIOD_BY_GRAVITY);
+
+/// The largest level that loads: a spawn period times a gravity of the least that is played, since
+/// the quicker they come and the slower they fall the more are in the air at once; every tick a
+/// grid of the most rows, every cell a knight under a set of the most balloons. In time attack a
+/// knight that lands sinks through the floor, so nothing ends the run.
 std::string LargestLevel() {
     std::string rows = "grid";
     for (int row = 0; row < Timeline::MOST_GRID_ROWS; ++row) rows += " number1";
@@ -27,10 +33,10 @@ std::string LargestLevel() {
         set += " group_all";
     }
     return fmt::format(
-        "settings = ['mode_timeattack']\ncolumns = ['{} regular {}']\n[properties]\ntime = 60\n"
-        "spawn_rate_start_value = 16\nspawn_rate_end_value = 16\n"
-        "gravity_start_value = 56\ngravity_end_value = 56\n",
-        rows, set);
+        "settings = ['mode_timeattack']\ncolumns = ['{2} regular {3}']\n[properties]\ntime = 60\n"
+        "spawn_rate_start_value = {0}\nspawn_rate_end_value = {0}\n"
+        "gravity_start_value = {1}\ngravity_end_value = {1}\n",
+        PERIOD, GRAVITY, rows, set);
 }
 
 void LargestLevelFrame(benchmark::State& state) {

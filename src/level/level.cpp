@@ -1,5 +1,7 @@
 #include "level/level.h"
 
+#include <cstdint>
+
 #include "level/editor/level.h"
 #include "level/tiles.h"
 #include "level/timeline.h"
@@ -27,7 +29,40 @@ const PellmarEditor::PropertyValue& Required(const PellmarEditor::Level& file,
     throw PropertyError(name, fmt::format("the property \"{}\" is missing", name));
 }
 
-/// What the game would divide by, or count out in shields, or run down as its clock.
+/// The least that a straight ramp from `start` to `end` reaches, and the property that holds it.
+std::pair<int, std::string_view> Least(int start, int end, std::string_view startName,
+                                       std::string_view endName) {
+    return start <= end ? std::pair{start, startName} : std::pair{end, endName};
+}
+
+/// Takes the quickest pace and the slowest fall of the ramps together, as if they came at once.
+void CheckCrowd(const LevelSettings& settings) {
+    const auto [period, periodName] =
+        Least(settings.spawnRateStartValue, settings.spawnRateEndValue, "spawn_rate_start_value",
+              "spawn_rate_end_value");
+    const auto [gravity, gravityName] = Least(settings.gravityStartValue, settings.gravityEndValue,
+                                              "gravity_start_value", "gravity_end_value");
+    // Two negatives would make a large product.
+    if (period >= 1 && gravity >= 1 &&
+        std::int64_t{period} * gravity >= LevelSettings::LEAST_PERIOD_BY_GRAVITY) {
+        return;
+    }
+    // Pointed at the one further below its default.
+    const int periodDefault = Tiles::FindNumber(periodName)->fallback;
+    const int gravityDefault = Tiles::FindNumber(gravityName)->fallback;
+    const bool slowFall =
+        std::int64_t{gravity} * periodDefault < std::int64_t{period} * gravityDefault;
+    throw PropertyError(
+        slowFall ? gravityName : periodName,
+        fmt::format("a spawn period of {} (\"{}\") with a gravity of {} (\"{}\") keeps more in "
+                    "the air than the game can play: the fastest period times the slowest gravity "
+                    "must be at least {}",
+                    period, periodName, gravity, gravityName,
+                    LevelSettings::LEAST_PERIOD_BY_GRAVITY));
+}
+
+/// What the game would divide by, or count out in shields, or run down as its clock, or could not
+/// keep up with.
 void CheckSettings(const LevelSettings& settings) {
     using enum LevelSettings::OBJECTIVE;
     // Written so that a time that is not a number fails too.
@@ -54,6 +89,7 @@ void CheckSettings(const LevelSettings& settings) {
         if (used && divisor == 0)
             throw PropertyError(name, fmt::format("\"{}\" is divided by, and cannot be 0", name));
     }
+    CheckCrowd(settings);
 }
 
 void DebugSets(std::string_view kind, const GroupDistribution& sets) {

@@ -66,12 +66,21 @@ struct LevelSettings {
     /// An hour: far beyond any level. The clock is a float of seconds, which at an hour still
     /// loses each frame's time to within a percent, and whatever counts them fits an int.
     static constexpr float MOST_MINUTES = 60;
+    /// A carrier is in the air for as long as it takes to fall through the view, so for what one
+    /// tick brings the crowd grows as the spawn period times the gravity shrinks. At this least
+    /// product (a period of 10 with a gravity of 64), a tick of a grid of the most rows and a
+    /// knight after it, each under a set of the most balloons, keeps some 7,000 balloons in the
+    /// air, which take 6 to 7 ms a frame to play; at 448 it was 10,000 and 15 ms. The packaged
+    /// levels' least is 1,326 (a period of 17 with a gravity of 78).
+    static constexpr int LEAST_PERIOD_BY_GRAVITY = 640;
 
     /// An arcade level with no special rule.
     void ResetSettings();
     /// Throws PropertyError when a property that has no default is missing, or when one would
     /// stop the game: a "time" that is not above 0 and at most MOST_MINUTES, a castle's health
-    /// that is negative or beyond MOST_CASTLE_WALL, or a 0 that the objective divides by.
+    /// that is negative or beyond MOST_CASTLE_WALL, a 0 that the objective divides by, or a pace
+    /// and a fall that keep more in the air than the game plays at frame rate: the fastest spawn
+    /// period times the slowest gravity of the ramps below LEAST_PERIOD_BY_GRAVITY.
     void ReadSettings(const PellmarEditor::Level& file);
 };
 

@@ -261,6 +261,18 @@ TEST_F(LevelTest, TheGameRefusesWhatTheCompilerRefuses) {
         {"'mode_killx'", "three_stars", "0", 0, "\"three_stars\" is divided by"},
         {"'mode_getxcombos'", "three_stars", "0", 0, "\"three_stars\" is divided by"},
         {"", "classic_range", "0", 0, "\"classic_range\" is divided by"},
+        // Against a default period of 60 and a default gravity of 100.
+        {"", "spawn_rate_end_value", "6", 6,
+         "a spawn period of 6 (\"spawn_rate_end_value\") with a gravity of 100 "
+         "(\"gravity_start_value\") keeps more in the air than the game can play"},
+        {"", "spawn_rate_start_value", "-1", -1,
+         "a spawn period of -1 (\"spawn_rate_start_value\")"},
+        {"", "gravity_end_value", "10", 10,
+         "a spawn period of 60 (\"spawn_rate_start_value\") with a gravity of 10 "
+         "(\"gravity_end_value\")"},
+        {"", "gravity_start_value", "0", 0,
+         "a spawn period of 60 (\"spawn_rate_start_value\") with a gravity of 0 "
+         "(\"gravity_start_value\")"},
     };
     // The compiler points at the property's line; the game, given the file unchecked, gives the
     // same reason at load.
@@ -291,12 +303,23 @@ TEST_F(LevelTest, TheGameRefusesWhatTheCompilerRefuses) {
     EXPECT_THAT([&] { level.Load(princess(4)); },
                 testing::ThrowsMessage<PellmarEditor::FormatError>(
                     testing::HasSubstr("column 1: a princess has room for three locks")));
+    // Two negatives make no large product, and a quick pace and a slow fall are taken together
+    // even where the ramps reach them at opposite ends.
+    for (const char* ramps : {"spawn_rate_end_value = -10\ngravity_end_value = -100",
+                              "spawn_rate_end_value = 10\ngravity_start_value = 63"}) {
+        EXPECT_THAT(
+            [&] { Load(Source("'king'", "", fmt::format("time = 1\n{}", ramps))); },
+            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("keeps more in the air")))
+            << ramps;
+    }
     EXPECT_TRUE(level.cannon);
     EXPECT_EQ(level.KeyframesNumber(), 2);
 
     // Up to the edges, and a rule where its objective does not divide by it, are played.
     level.Load(princess(3));
-    for (const char* properties : {"time = 60", "time = 0.001", "time = 1\nthree_stars = 0"}) {
+    for (const char* properties :
+         {"time = 60", "time = 0.001", "time = 1\nthree_stars = 0",
+          "time = 1\nspawn_rate_start_value = 10\ngravity_end_value = 64"}) {
         Load(Source("'king'", "'mode_survivextime'", properties));
         EXPECT_EQ(level.levelObjective, Level::OBJECTIVE::SURVIVE_X_TIME) << properties;
     }
