@@ -1,21 +1,16 @@
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
-
-#include <fmt/core.h>
 
 #include "frontend/map/horse_cart_controller.h"
 #include "frontend/map/map_controls.h"
 #include "frontend/map/map_loader.h"
 #include "frontend/map/map_screen.h"
 #include "frontend/map/mission_pop_up.h"
-#include "platform/core/resources.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/scene.h"
 #include "player/lives_controller.h"
 #include "player/sound_manager.h"
 #include "support/game_test.h"
+#include "support/level_folder.h"
 
 namespace rune {
 namespace {
@@ -272,8 +267,9 @@ TEST_F(CampaignTest, ALevelThatCannotBeLoadedLeavesTheChosenOneInPlay) {
     PellmarEditor::Level file{.maxX = 1};
     file.tileLayers.push_back({"tiles", {{}, {"enemy_regular"}}});
     file.properties["time"].f = 1;
-    const std::string broken = fmt::format("broken-{}", ::getpid());
-    std::ofstream(Resources::PathOf("Levels/" + broken)) << file.SerializeToBytes();
+    const LevelFolder levels;
+    const std::string broken = "broken";
+    std::ofstream(levels.Add(broken)) << file.SerializeToBytes();
     const std::string kept = SaveData::GetLevelName(5);
     for (const std::string& name : {broken, std::string("no such level")}) {
         SaveData::levels[5].levelName = name;
@@ -285,7 +281,6 @@ TEST_F(CampaignTest, ALevelThatCannotBeLoadedLeavesTheChosenOneInPlay) {
         ExpectParkedAt(2);
     }
     SaveData::levels[5].levelName = kept;
-    std::filesystem::remove(Resources::PathOf("Levels/" + broken));
 
     MapLoader::instance->PlayPressed();
     Scene::Load("game");

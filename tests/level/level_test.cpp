@@ -1,7 +1,5 @@
 #include "level/level.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +13,7 @@
 #include "platform/core/resources.h"
 #include "player/save_data.h"
 #include "support/engine_test.h"
+#include "support/level_folder.h"
 
 namespace rune {
 namespace {
@@ -243,13 +242,12 @@ TEST_F(LevelTest, AKeyframeThatCannotBePlayedIsRefusedAtLoad) {
 
 TEST_F(LevelTest, ALevelFileIsMeasuredBeforeItIsRead) {
     // Left sparse: one byte past the cap, of which nothing may be read.
-    const std::string name = fmt::format("oversized-{}", ::getpid());
-    const std::filesystem::path path = Resources::PathOf("Levels/" + name);
+    const LevelFolder levels;
+    const std::string path = levels.Add("oversized");
     std::ofstream{path};
     std::filesystem::resize_file(path, PellmarEditor::Level::MAX_FILE_BYTES + 1);
-    EXPECT_THAT([&] { level.LoadLevel(name); },
+    EXPECT_THAT([&] { level.LoadLevel("oversized"); },
                 testing::ThrowsMessage<ResourceError>(testing::HasSubstr("too large a resource")));
-    std::filesystem::remove(path);
 }
 
 TEST_F(LevelTest, EveryPackagedLevelPlaysOnAndOn) {
