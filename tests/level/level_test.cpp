@@ -13,6 +13,7 @@
 #include "platform/core/resources.h"
 #include "player/save_data.h"
 #include "support/engine_test.h"
+#include "support/kept.h"
 #include "support/level_folder.h"
 
 namespace rune {
@@ -34,7 +35,6 @@ protected:
         Random::Seed(1);
         RunState::killCount = RunState::totalElementsSpawned = 0;
     }
-    ~LevelTest() override { SaveData::spellToDebug = SPELL::NONE; }
 
     void Load(const std::string& source) { level.Load(CompileLevel(source, "test")); }
 
@@ -50,6 +50,13 @@ protected:
         return counts;
     }
 
+    /// What a level reads of the run, and what the tests set of it.
+    const Kept run{
+        RunState::killCount,       RunState::comboCount,           RunState::castleWall,
+        RunState::timeLeft,        RunState::totalElementsSpawned, RunState::fairiesCollected,
+        SpawnCounters::lastGolden, SpawnCounters::lastDark,        SpawnCounters::lastThief,
+        SpawnCounters::lastSpell,  SpawnCounters::lastChest,       SpawnCounters::lastVial,
+        SaveData::spellToDebug};
     Level& level = NewObject().Add<Level>();
 };
 
