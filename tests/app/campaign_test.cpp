@@ -249,6 +249,13 @@ TEST_F(CampaignTest, EscapeDeclinesTheFairyAndLeavesTheResultForTheMap) {
          "escape", "until screen == map2 300"});
 }
 
+// The program started again leads back from a level to the map that it first would.
+TEST_F(CampaignTest, AGameStartedAgainReturnsToTheCheckpointMap) {
+    GameController::previousSceneName = "map";  // As the level list leaves it.
+    Run({"restart"});
+    EXPECT_EQ(GameController::previousSceneName, "map2");
+}
+
 TEST_F(CampaignTest, EveryLevelLeftAloneEndsAtTheResultPanel) {
     for (int slot = 0; slot < SaveData::LEVEL_COUNT; ++slot) {
         SCOPED_TRACE(SaveData::GetLevelName(slot));
