@@ -23,6 +23,7 @@ Game::Game(const std::string& dataDir, std::uint64_t seed) : services(dataDir) {
     // What lasts from run to run, but not from one start of the program to the next.
     SpellController::currentSpell = SPELL::NONE;
     GameController::movedLeft = GameController::movedRight = false;
+    GameController::previousSceneName = "map2";
 }
 
 Game::~Game() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/time.h"
+#include "platform/graphics/particle_system.h"
 #include "platform/input/hit_area.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/pointer.h"
@@ -34,6 +35,7 @@ void Reset() {
     Scene::Clear();
     Tween::Clear();
     Time::Reset();
+    ParticleSystem::Rewind();
     Pointer::Reset();
     Keyboard::thisFrame = Keyboard::nextFrame = {};
 }

@@ -5,7 +5,7 @@ namespace rune::Engine {
 
 /// One sixtieth of a second of game.
 void Frame();
-/// Destroys every object and tween and winds the clocks back.
+/// Destroys every object and tween and winds the clocks and the particles' stream back.
 void Reset();
 
 }  // namespace rune::Engine

@@ -1,22 +1,17 @@
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
-
-#include <fmt/core.h>
 
 #include "frontend/map/horse_cart_controller.h"
 #include "frontend/map/map_controls.h"
 #include "frontend/map/map_loader.h"
 #include "frontend/map/map_screen.h"
 #include "frontend/map/mission_pop_up.h"
-#include "platform/core/resources.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/scene.h"
 #include "player/lives_controller.h"
 #include "player/sound_manager.h"
 #include "support/game_test.h"
+#include "support/level_folder.h"
 
 namespace rune {
 namespace {
@@ -260,6 +255,13 @@ TEST_F(CampaignTest, EscapeDeclinesTheFairyAndLeavesTheResultForTheMap) {
          "escape", "until screen == map2 300"});
 }
 
+// The program started again leads back from a level to the map that it first would.
+TEST_F(CampaignTest, AGameStartedAgainReturnsToTheCheckpointMap) {
+    GameController::previousSceneName = "map";  // As the level list leaves it.
+    Run({"restart"});
+    EXPECT_EQ(GameController::previousSceneName, "map2");
+}
+
 TEST_F(CampaignTest, EveryLevelLeftAloneEndsAtTheResultPanel) {
     for (int slot = 0; slot < SaveData::LEVEL_COUNT; ++slot) {
         SCOPED_TRACE(SaveData::GetLevelName(slot));
@@ -293,8 +295,9 @@ TEST_F(CampaignTest, ALevelThatCannotBeLoadedLeavesTheChosenOneInPlay) {
     PellmarEditor::Level file{.maxX = 1};
     file.tileLayers.push_back({"tiles", {{}, {"enemy_regular"}}});
     file.properties["time"].f = 1;
-    const std::string broken = fmt::format("broken-{}", ::getpid());
-    std::ofstream(Resources::PathOf("Levels/" + broken)) << file.SerializeToBytes();
+    const LevelFolder levels;
+    const std::string broken = "broken";
+    std::ofstream(levels.Add(broken)) << file.SerializeToBytes();
     const std::string kept = SaveData::GetLevelName(5);
     for (const std::string& name : {broken, std::string("no such level")}) {
         SaveData::levels[5].levelName = name;
@@ -306,7 +309,6 @@ TEST_F(CampaignTest, ALevelThatCannotBeLoadedLeavesTheChosenOneInPlay) {
         ExpectParkedAt(2);
     }
     SaveData::levels[5].levelName = kept;
-    std::filesystem::remove(Resources::PathOf("Levels/" + broken));
 
     MapLoader::instance->PlayPressed();
     Scene::Load("game");

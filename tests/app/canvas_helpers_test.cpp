@@ -12,7 +12,7 @@ namespace {
 using CanvasHelpers = GameTest;
 
 TEST_F(CanvasHelpers, TheSparePartsWorkOnAScreenWithANotch) {
-    const Vec2 usual = Screen::Size();
+    // The fixture puts the screen back as it found it.
     Screen::width = 1080;
     Screen::height = 2340;
     StartEmptyLevel();
@@ -44,9 +44,6 @@ TEST_F(CanvasHelpers, TheSparePartsWorkOnAScreenWithANotch) {
     Scene::Load("title");
     driver.Wait(60);
     EXPECT_EQ(calls, "12");
-
-    Screen::width = static_cast<int>(usual.x);
-    Screen::height = static_cast<int>(usual.y);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "level/level.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +13,8 @@
 #include "platform/core/resources.h"
 #include "player/save_data.h"
 #include "support/engine_test.h"
+#include "support/kept.h"
+#include "support/level_folder.h"
 
 namespace rune {
 namespace {
@@ -35,7 +35,6 @@ protected:
         Random::Seed(1);
         RunState::killCount = RunState::totalElementsSpawned = 0;
     }
-    ~LevelTest() override { SaveData::spellToDebug = SPELL::NONE; }
 
     void Load(const std::string& source) { level.Load(CompileLevel(source, "test")); }
 
@@ -51,6 +50,13 @@ protected:
         return counts;
     }
 
+    /// What a level reads of the run, and what the tests set of it.
+    const Kept run{
+        RunState::killCount,       RunState::comboCount,           RunState::castleWall,
+        RunState::timeLeft,        RunState::totalElementsSpawned, RunState::fairiesCollected,
+        SpawnCounters::lastGolden, SpawnCounters::lastDark,        SpawnCounters::lastThief,
+        SpawnCounters::lastSpell,  SpawnCounters::lastChest,       SpawnCounters::lastVial,
+        SaveData::spellToDebug};
     Level& level = NewObject().Add<Level>();
 };
 
@@ -327,13 +333,12 @@ TEST_F(LevelTest, TheGameRefusesWhatTheCompilerRefuses) {
 
 TEST_F(LevelTest, ALevelFileIsMeasuredBeforeItIsRead) {
     // Left sparse: one byte past the cap, of which nothing may be read.
-    const std::string name = fmt::format("oversized-{}", ::getpid());
-    const std::filesystem::path path = Resources::PathOf("Levels/" + name);
+    const LevelFolder levels;
+    const std::string path = levels.Add("oversized");
     std::ofstream{path};
     std::filesystem::resize_file(path, PellmarEditor::Level::MAX_FILE_BYTES + 1);
-    EXPECT_THAT([&] { level.LoadLevel(name); },
+    EXPECT_THAT([&] { level.LoadLevel("oversized"); },
                 testing::ThrowsMessage<ResourceError>(testing::HasSubstr("too large a resource")));
-    std::filesystem::remove(path);
 }
 
 TEST_F(LevelTest, EveryPackagedLevelPlaysOnAndOn) {

@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/polyline.h"
 #include "platform/core/time.h"
+#include "platform/graphics/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tween.h"
 #include "platform/window/frame_pacer.h"
@@ -128,6 +129,28 @@ TEST_F(MotionTest, BodiesPassThroughEachOtherAndRestOnTheFloor) {
         EXPECT_NEAR(ball->Position().y, 15, 0.5);
         EXPECT_EQ(ball->Get<Listener>()->hits, std::vector<std::string>{"floor"});
     }
+}
+
+// A game started again in the same program must look as the first did, down to its shreds.
+TEST_F(MotionTest, AfterAResetParticlesScatterAsTheFirstOnesDid) {
+    const Sprite dot{};
+    const auto burst = [&] {
+        Engine::Reset();
+        auto& particles = NewObject().Add<ParticleSystem>();
+        particles.sprites = {&dot, 1};
+        particles.burst = 50;
+        particles.lifetime = {0.1f, 2};
+        particles.Play();
+        std::vector<int> alive;
+        for (int frame = 0; frame < 130; ++frame) {
+            alive.push_back(particles.Count());
+            RunFrames(1);
+        }
+        return alive;
+    };
+    const std::vector<int> first = burst();
+    EXPECT_EQ(first.back(), 0);
+    EXPECT_EQ(burst(), first);
 }
 
 TEST(FramePacer, TheGameRunsAtOneSpeedOnEveryScreen) {

@@ -10,6 +10,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/spawn_controller.h"
 #include "platform/graphics/camera.h"
+#include "support/kept.h"
 
 namespace rune {
 
@@ -18,18 +19,9 @@ inline const std::array<Vec2, 4> EVERY_SIZE{Vec2(640, 1140), Vec2(1080, 2400), V
                                             Vec2(1920, 1080)};
 
 /// Puts the screen's size back as it was, once a driver of another size has changed it.
-class KeepScreenSize {
+class KeepScreenSize : Kept {
 public:
-    KeepScreenSize() : width(Screen::width), height(Screen::height) {}
-    ~KeepScreenSize() {
-        Screen::width = width;
-        Screen::height = height;
-    }
-    KeepScreenSize(const KeepScreenSize&) = delete;
-    KeepScreenSize& operator=(const KeepScreenSize&) = delete;
-
-private:
-    int width, height;
+    KeepScreenSize() : Kept(Screen::width, Screen::height) {}
 };
 
 /// The whole game on a fresh save, past the tutorial.

@@ -5,12 +5,25 @@
 #include "platform/core/plain_file.h"
 
 namespace rune::Resources {
+namespace {
 
-std::string PathOf(std::string_view name) {
-    static const std::filesystem::path root =
+std::string chosen;  ///< Empty for the packaged folder.
+
+}  // namespace
+
+void UseFolder(std::string folder) {
+    chosen = std::move(folder);
+}
+
+std::string Folder() {
+    static const std::filesystem::path packaged =
         std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() /
         "share/rune-tapper";
-    return root / name;
+    return chosen.empty() ? packaged.string() : chosen;
+}
+
+std::string PathOf(std::string_view name) {
+    return std::filesystem::path(Folder()) / name;
 }
 
 bool Exists(std::string_view name) {

@@ -9,11 +9,16 @@ namespace rune {
 namespace {
 
 constexpr int MOST_PARTICLES = 1000;
+constexpr std::uint64_t SCATTER_SEED = 1;
 
 /// A stream of their own, so that retouching an effect never changes how a seed plays.
-RandomStream scatter{1};
+RandomStream scatter{SCATTER_SEED};
 
 }  // namespace
+
+void ParticleSystem::Rewind() {
+    scatter = RandomStream(SCATTER_SEED);
+}
 
 float ParticleSystem::Pick(Range range) {
     return scatter.Range(range.min, range.max);

@@ -57,6 +57,9 @@ public:
     void Emit(int count);
     void Emit(Vec2 worldPosition, Vec2 velocity, Color particleColor);
     int Count() const { return static_cast<int>(particles.size()); }
+    /// Back to the first numbers of their stream, so that a game started again scatters its
+    /// particles as the first game of the program did.
+    static void Rewind();
 
     void OnActivated() override;
     void OnDeactivated() override;
