@@ -151,6 +151,26 @@ TEST_P(EachPiece, MakesWayForARuneThatPassesUnderIt) {
 INSTANTIATE_TEST_SUITE_P(HudTest, EachPiece, testing::ValuesIn(PIECES),
                          [](const auto& test) { return std::string(test.param.name); });
 
+TEST_F(HudTest, TheClockKeepsEveryDigitOnTheScreenHoweverLongTheLevel) {
+    for (const float minutes : {1.5f, 2.f, 60.f}) {
+        StartEmptyLevel("first_watch").levelTime = minutes;
+        Scene::Load("game");
+        driver.Wait(200);
+        const TextComponent& clock = *GameController::instance->gameTimerText;
+        ASSERT_EQ(clock.GetText(), std::to_string(static_cast<int>(minutes * 60) - 1)) << minutes;
+        Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Object* digit : clock.GetObject().Children()) {
+            const Rect bounds = digit->Get<SpriteRenderer>()->Bounds();
+            drawn = {glm::min(drawn.min, bounds.min), glm::max(drawn.max, bounds.max)};
+            // Two digits, as the packaged levels' clocks have, keep their full size.
+            if (minutes < 2) {
+                EXPECT_EQ(digit->localScale, Vec2(1));
+            }
+        }
+        EXPECT_LT(drawn.max.x, GameCamera::worldCameraTopRight.x) << clock.GetText();
+    }
+}
+
 TEST_F(HudTest, ANoticeInTheTopRowMakesWayForAKnightThatComesDownThroughIt) {
     StartEmptyLevel();
     Notices::Post(std::string(GamesService::UNLOCKED_NOTICE) + "Grand Gesture");

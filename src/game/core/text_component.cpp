@@ -15,7 +15,9 @@ void TextComponent::SetText(std::string_view text, const Template& prefab, ALIGN
     const float shareToTheLeft = alignment == ALIGNMENT::CENTER  ? 0.5f
                                  : alignment == ALIGNMENT::RIGHT ? 1
                                                                  : 0;
-    CreateTextSprites({-CalculateTextWidth() * shareToTheLeft, 0});
+    const float width = CalculateTextWidth();
+    const float scale = widest > 0 && width > widest ? widest / width : 1;
+    CreateTextSprites({-width * scale * shareToTheLeft, 0}, scale);
 }
 
 void TextComponent::DestroyCharacters() {
@@ -45,16 +47,17 @@ void TextComponent::GetTextDefinitions(std::string_view text) {
     }
 }
 
-void TextComponent::CreateTextSprites(Vec2 origin) {
+void TextComponent::CreateTextSprites(Vec2 origin, float scale) {
     for (const CharacterDef& glyph : currentDefinitions) {
         const Rect& bounds = glyph.sprite->bounds;
         Object& character =
-            GetObject().AddChild(characterPrefab, {origin.x - bounds.min.x, origin.y});
+            GetObject().AddChild(characterPrefab, {origin.x - bounds.min.x * scale, origin.y});
+        character.localScale *= scale;
         auto& renderer = *character.Get<SpriteRenderer>();
         renderer.sprite = glyph.sprite;
         renderer.color = fontColor;
         currentDigitObjects.emplace_back(character);
-        origin.x += bounds.Size().x + kerning;
+        origin.x += (bounds.Size().x + kerning) * scale;
     }
 }
 

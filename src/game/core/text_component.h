@@ -19,6 +19,8 @@ public:
     std::vector<CharacterDef> characterDefinitions;
     /// Added after each character.
     float kerning = 0;
+    /// When above 0, the widest that a text may be: a longer one is drawn smaller to fit.
+    float widest = 0;
 
     /// Characters that the font lacks are left out.
     void SetText(std::string_view text, const Template& prefab, ALIGNMENT alignment,
@@ -34,7 +36,7 @@ public:
 
 private:
     void GetTextDefinitions(std::string_view text);
-    void CreateTextSprites(Vec2 origin);
+    void CreateTextSprites(Vec2 origin, float scale);
 
     std::string currentText;
     std::vector<CharacterDef> currentDefinitions;

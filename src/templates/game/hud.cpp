@@ -136,7 +136,12 @@ void AddObjective(Object& root, Object& canvas, GameController& game) {
     Object& clock = root.AddChild("time left");
     clock.Add<HudFade>();
     AddLoop(AddPart(clock, "hud/timer", corner + Vec2(-56, -68), "HUD"), "hud/timer", 8);
-    game.gameTimerText = AddCounter(clock, corner + Vec2(-41, -69), "white", 0.52f);
+    // Left-aligned beside the dial; a clock of three or four digits draws smaller to keep on the
+    // screen.
+    constexpr Vec2 DIGITS{-41, -69};
+    constexpr float DIGITS_SCALE = 0.52f, ROOM_TO_THE_EDGE = 37;
+    game.gameTimerText = AddCounter(clock, corner + DIGITS, "white", DIGITS_SCALE);
+    game.gameTimerText->widest = ROOM_TO_THE_EDGE / DIGITS_SCALE;
 }
 
 Template Picture(const std::string& sprite, int order) {
