@@ -427,11 +427,7 @@ TEST_F(MenusTest, AGrantAddsToWhatIsStored) {
 // A notice slides down into the row of the score and the coins, at every size: it leaves the
 // field, the wizard, the castle's shields and the pause button in sight.
 TEST(Notices, ANoticeShowsItsKindInTheTopRowClearOfPlayAndTheShields) {
-    const KeepScreenSize keepScreen;
-    for (const Vec2 size : EVERY_SIZE) {
-        drive::Driver driver({.size = size});
-        driver.StartLevel("hold_the_wall");
-        driver.Wait(120);
+    AtEverySize("hold_the_wall", [](drive::Driver& driver, Vec2 size) {
         const Rect pause = Scene::Find("pause")->WorldRect();
         const Rect wizard =
             GameController::currentCharacter->GetObject().GetInChildren<SpriteRenderer>()->Bounds();
@@ -456,7 +452,7 @@ TEST(Notices, ANoticeShowsItsKindInTheTopRowClearOfPlayAndTheShields) {
             EXPECT_FALSE(pill.Overlaps(wizard)) << where;
             for (const Rect& shield : shields) EXPECT_FALSE(pill.Overlaps(shield)) << where;
         }
-    }
+    });
 }
 
 }  // namespace

@@ -32,11 +32,7 @@ using Themes = GameTest;
 // clear of the spell book; six on the narrowest wall leave the last one a sliver under the book's
 // edge.
 TEST(WallShields, HangClearOfTheBellTheBannersAndTheBookAtEverySize) {
-    const KeepScreenSize keepScreen;
-    for (const Vec2 size : EVERY_SIZE) {
-        drive::Driver driver({.size = size});
-        driver.StartLevel("hold_the_wall");
-        driver.Wait(120);
+    AtEverySize("hold_the_wall", [](drive::Driver& driver, Vec2 size) {
         GameController& game = *GameController::instance;
         const auto& theme = *game.backgroundClassic->Get<BackgroundClassic>();
         const Rect book = game.spellBook->Get<SpriteRenderer>()->Bounds();
@@ -69,7 +65,7 @@ TEST(WallShields, HangClearOfTheBellTheBannersAndTheBookAtEverySize) {
                 }
             }
         }
-    }
+    });
 }
 
 TEST_F(Themes, EveryCostumeAndThemeLivesThroughDeathAndReviveAndAloneIsHeld) {

@@ -24,6 +24,19 @@ public:
     KeepScreenSize() : Kept(Screen::width, Screen::height) {}
 };
 
+/// Plays `level` in a window of each of EVERY_SIZE until the wizard has landed, and hands each
+/// game to `look`; the screen's size goes back as it was at the end.
+template <typename Look>
+void AtEverySize(const std::string& level, Look look) {
+    const KeepScreenSize keepScreen;
+    for (const Vec2 size : EVERY_SIZE) {
+        drive::Driver driver({.size = size});
+        driver.StartLevel(level);
+        driver.Wait(120);
+        look(driver, size);
+    }
+}
+
 /// The whole game on a fresh save, past the tutorial.
 class GameTest : public testing::Test {
 protected:
