@@ -25,14 +25,20 @@ Vec2 ParseSize(const std::string& text) {
 std::optional<Options> ParseOptions(Program program, int argc, char** argv) {
     Options options;
     std::string size;
-    CLI::App app(program == Program::Game ? "Rune Tapper: draw the runes, pop the balloons."
-                                          : "Plays Rune Tapper from a script, without a window.");
+    const bool game = program == Program::Game;
+    CLI::App app(game ? "Rune Tapper: draw the runes, pop the balloons."
+                      : "Plays Rune Tapper from a script, without a window.");
     app.set_version_flag("--version", "Rune Tapper " RUNE_VERSION);
-    app.add_option("--data-dir", options.dataDir, "The folder of the save and the settings")
+    app.add_option("--data-dir", options.dataDir,
+                   game ? "The folder of the save and the settings"
+                        : "The folder of the save and the settings; a fresh one if none is named")
         ->type_name("DIR");
-    app.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
+    app.add_option("--size", size,
+                   game ? "The window's size in pixels"
+                        : "The size in pixels of the picture that it plays and shoots")
+        ->type_name("WxH");
     app.add_flag("--verbose", options.verbose, "Print the debug log");
-    if (program == Program::Game) {
+    if (game) {
         app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     } else {
         app.add_option("--seed", options.seed, "Of the random numbers");

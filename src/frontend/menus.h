@@ -7,8 +7,9 @@
 namespace rune {
 
 /// Says which button leads back from the pop-up or screen on whose object it sits: Escape presses
-/// that one while this pop-up or screen is the frontmost open. Without a button there is no way
-/// back from here, and Escape leaves it be.
+/// that one while this pop-up or screen is the frontmost open. Without a button, Escape over a menu
+/// of the title at the top of the stack brings the bare title back, waiting for a tap; anywhere
+/// else it does nothing.
 class WayBack : public Layered {
 public:
     Handle<Button> button;

@@ -64,20 +64,25 @@ TEST_F(HandwritingTest, ATidyHandIsNeverMisread) {
     }
 }
 
-// Each row of the table holds circles begun within about a sixth of a turn, so eight rows cannot
-// hold every start both ways. These starts they must: the top and the bottom either way, and the
-// sides clockwise.
-TEST_F(HandwritingTest, ACircleIsReadBegunAtTheTopOrTheBottomEitherWay) {
+// Each row of the table holds circles begun within about 40 degrees either side of its own start,
+// so the eight rows cannot hold every start both ways: of the half-hours round the clock they read
+// 15 anticlockwise and 19 clockwise. The rest are refused, never taken for another rune.
+TEST_F(HandwritingTest, ACircleIsReadFromTheStartsTheTableHoldsAndRefusedFromTheRest) {
     struct Start {
         float hour;
         bool clockwise;
+        SHAPE read;
     };
-    const Start starts[] = {{12, false}, {10, false}, {6, false}, {12, true},
-                            {9, true},   {6, true},   {3, true}};
-    for (const auto [hour, clockwise] : starts) {
+    const Start starts[] = {
+        {12, false, LOOP}, {1, false, LOOP}, {2, false, LOOP}, {3, false, NONE},  {4, false, LOOP},
+        {6, false, LOOP},  {7, false, NONE}, {9, false, NONE}, {10, false, LOOP}, {11, false, LOOP},
+        {12, true, LOOP},  {2, true, LOOP},  {3, true, LOOP},  {6, true, LOOP},   {7, true, NONE},
+        {8, true, NONE},   {9, true, LOOP},  {11, true, LOOP},
+    };
+    for (const auto [hour, clockwise, read] : starts) {
         for (const float radius : {40.f, 100.f}) {
             for (const int frames : {40, 100}) {
-                EXPECT_EQ(reader.Read(Circle(hour, clockwise, radius, frames)), LOOP)
+                EXPECT_EQ(reader.Read(Circle(hour, clockwise, radius, frames)), read)
                     << "begun at " << hour << (clockwise ? " clockwise" : " anticlockwise")
                     << ", radius " << radius << ", " << frames << " frames";
             }
