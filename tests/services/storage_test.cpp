@@ -1,11 +1,14 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <sqlite3.h>
 
 #include <cfloat>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 
 #include "app/settings.h"
@@ -16,6 +19,48 @@ namespace rune {
 namespace {
 
 using testing::ThrowsMessage;
+
+/// Lets no file grow while it lasts, as a full disk would, with the signal that would end the
+/// program set aside. Both are put back when it goes.
+class NoRoomForFiles {
+public:
+    NoRoomForFiles() : keptSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomForFiles() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, keptSignal);
+    }
+    NoRoomForFiles(const NoRoomForFiles&) = delete;
+    NoRoomForFiles& operator=(const NoRoomForFiles&) = delete;
+
+private:
+    void (*keptSignal)(int);
+    rlimit usual{};
+};
+
+/// Sends the standard error to a device that is always full while it lasts.
+class FullStandardError {
+public:
+    FullStandardError() : kept(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int full = open("/dev/full", O_WRONLY);
+        dup2(full, STDERR_FILENO);
+        close(full);
+    }
+    ~FullStandardError() {
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+        std::clearerr(stderr);
+    }
+    FullStandardError(const FullStandardError&) = delete;
+    FullStandardError& operator=(const FullStandardError&) = delete;
+
+private:
+    int kept;
+};
 
 class Storage : public ServicesTest {
 protected:
@@ -103,20 +148,38 @@ TEST_F(Storage, ADamagedSaveIsKeptAndTheLastGoodStartRestored) {
 TEST_F(Storage, AFailedWriteIsReportedAndTriedAgain) {
     Store::SetInt("coins", 1);
     Store::Save();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
     Store::SetInt("coins", 2);
-    const bool saved = Store::Save();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    bool saved = true;
+    {
+        const NoRoomForFiles noRoom;
+        saved = Store::Save();
+    }
 
     EXPECT_FALSE(saved);
     Play(1);
     EXPECT_THAT(shown, HasSubstr("could not be saved"));
     Restart();
     EXPECT_EQ(Store::GetInt("coins"), 2);
+}
+
+TEST_F(Storage, AWarningThatCannotBeWrittenIsDroppedAndTheGameGoesOn) {
+    Store::SetInt("coins", 40);
+    Restart();
+    // Closing, the game saves from a destructor, and warns there when the save fails.
+    Store::SetInt("coins", 41);
+    {
+        const FullStandardError full;
+        const NoRoomForFiles noRoom;
+        EXPECT_NO_THROW(Quit());
+    }
+    Write("save.sqlite", "no database");
+    {
+        const FullStandardError full;
+        EXPECT_NO_THROW(Restart());
+    }
+    Play(1);
+    EXPECT_THAT(shown, HasSubstr("restored"));
+    EXPECT_EQ(Store::GetInt("coins"), 40);
 }
 
 TEST_F(Storage, NumbersTooWideAreHeldWhereTheGameHoldsThem) {
