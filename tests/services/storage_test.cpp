@@ -12,7 +12,9 @@
 #include <functional>
 
 #include "app/settings.h"
+#include "game/spells/spell_controller.h"
 #include "platform/storage/storage_error.h"
+#include "player/lives_controller.h"
 #include "services/services_test.h"
 
 namespace rune {
@@ -60,6 +62,26 @@ public:
 
 private:
     int kept;
+};
+
+/// Puts the spell stock, which is held in memory beside the save, back as it was found.
+class KeptStock {
+public:
+    KeptStock() {
+        for (const SPELL spell : STOCKED) found.push_back(SpellController::GetSpellCount(spell));
+    }
+    ~KeptStock() {
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const int now = SpellController::GetSpellCount(STOCKED[i]);
+            SpellController::AddToSpellCount(STOCKED[i], found[i] - now);
+        }
+    }
+    KeptStock(const KeptStock&) = delete;
+    KeptStock& operator=(const KeptStock&) = delete;
+
+private:
+    static constexpr SPELL STOCKED[]{SPELL::BOLT, SPELL::LIFE, SPELL::DRAGON, SPELL::SLOW};
+    std::vector<int> found;
 };
 
 class Storage : public ServicesTest {
@@ -187,6 +209,18 @@ TEST_F(Storage, NumbersTooWideAreHeldWhereTheGameHoldsThem) {
     const auto drawn = [] { return SaveData::GetShapesDrawn(); };
     const auto best = [] { return Store::GetInt(SaveData::BEST_SCORE_CLASSIC); };
     const auto speed = [] { return Store::GetFloat("speed_multiplier"); };
+    const auto lives = [this] {
+        NewObject().Add<LivesController>();
+        Play(1);
+        return LivesController::lives;
+    };
+    const auto stock = [](SPELL spell) {
+        return [spell] {
+            SpellController::LoadSpellInventory();
+            return SpellController::GetSpellCount(spell);
+        };
+    };
+    const KeptStock keptStock;
     const auto session = [] {
         SaveData::IncreaseGameSession();
         return SaveData::GetSessionNumber();
@@ -204,6 +238,11 @@ TEST_F(Storage, NumbersTooWideAreHeldWhereTheGameHoldsThem) {
         {"coins", "-5", coins, 0, -5},
         {"shapesDrawn", "-4294967396", drawn, 0, INT_MIN},
         {"gameSession", "-5", session, 0, 1},
+        {"lives", "-5", lives, 0, -5},
+        {"lives", "-2147483648", lives, 0, INT_MIN},
+        {"lives", "6", lives, 5, 6},
+        {"BOLT", "-3", stock(SPELL::BOLT), 0, -3},
+        {"SLOW", "-4294967396", stock(SPELL::SLOW), 0, INT_MIN},
         {"classicHiscore", "4294967396", best, INT_MAX, INT_MAX},
         {"classicHiscore", "-4294967396", best, INT_MIN, INT_MIN},
         {"speed_multiplier", "1e300", speed, FLT_MAX, FLT_MAX},
