@@ -1,5 +1,4 @@
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
 #include "app/game.h"
@@ -62,7 +61,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         // Unwinding has already saved the player's progress.
-        fmt::print(stderr, "rune-tapper: {}\n", error.what());
+        rune::LogToStandardError(fmt::format("rune-tapper: {}", error.what()));
         return 1;
     }
 }

@@ -41,7 +41,9 @@ std::string LevelKey(int level, std::string_view field) {
 
 void LivesController::OnStarted() {
     instance = this;
-    lives = Store::GetInt(LIVES_NAME, MAX_LIVES);
+    // A damaged save's count is held where the game holds its own, so that a lost run costs a
+    // life, a life comes back with the time, and every test of none left agrees.
+    lives = std::clamp(Store::GetInt(LIVES_NAME, MAX_LIVES), 0, MAX_LIVES);
     lastGiftTime = LoadTimer(LAST_GIFT_NAME);
     lastLifeTime = LoadTimer(LAST_LIFE_NAME);
     SetLivesIndicator();

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 
 #include "frontend/map/horse_cart_controller.h"
 #include "frontend/map/map_controls.h"
@@ -129,26 +130,34 @@ TEST_F(CampaignTest, ADragPansTheMapEvenFromAButton) {
     }
 }
 
-TEST_F(CampaignTest, TheMapsPlayCloseAndShopButtonsMakeNoClick) {
-    struct Press {
-        std::string scene;
-        std::vector<std::string> before;
+TEST_F(CampaignTest, TheMapsPlayCloseAndShopButtonsAndTheFairysMakeNoClick) {
+    const auto onMap = [this](std::string scene, std::vector<std::string> before) {
+        return [this, scene, before] {
+            OpenMap();
+            Scene::Load(scene);
+            driver.Wait(40);
+            for (const std::string& line : before) Run({line});
+        };
+    };
+    const auto offered = [this] { LoseWithAFairy(); };
+    const struct {
+        std::string where;
+        std::function<void()> reach;
         std::string button;
+    } presses[]{
+        // The shop opened last stays open.
+        {"fairy", offered, "use_fairy"},
+        {"fairy", offered, "no_fairy"},
+        {"map2", onMap("map2", {}), "play"},
+        {"map2", onMap("map2", {"tap play", "wait 40"}), "close"},
+        {"map", onMap("map", {}), "play"},
+        {"map", onMap("map", {}), "spell_shop"},
     };
-    const Press presses[]{
-        {"map2", {}, "play"},
-        {"map2", {"tap play", "wait 40"}, "close"},
-        {"map", {}, "play"},
-        {"map", {}, "spell_shop"},
-    };
-    for (const auto& [scene, before, button] : presses) {
-        OpenMap();
-        Scene::Load(scene);
-        driver.Wait(40);
-        for (const std::string& line : before) Run({line});
+    for (const auto& [where, reach, button] : presses) {
+        reach();
         SoundManager::GetInstance().StopSound("clickstart");
         Run({"tap " + button, "wait 2"});
-        EXPECT_FALSE(Holds("clickstart")) << scene << " " << button;
+        EXPECT_FALSE(Holds("clickstart")) << where << " " << button;
         Run({"until wiping == 0 300"});
     }
 }

@@ -1,21 +1,88 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <sqlite3.h>
 
 #include <cfloat>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 
 #include "app/settings.h"
+#include "game/spells/spell_controller.h"
 #include "platform/storage/storage_error.h"
+#include "player/lives_controller.h"
 #include "services/services_test.h"
 
 namespace rune {
 namespace {
 
 using testing::ThrowsMessage;
+
+/// Lets no file grow while it lasts, as a full disk would, with the signal that would end the
+/// program set aside. Both are put back when it goes.
+class NoRoomForFiles {
+public:
+    NoRoomForFiles() : keptSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomForFiles() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, keptSignal);
+    }
+    NoRoomForFiles(const NoRoomForFiles&) = delete;
+    NoRoomForFiles& operator=(const NoRoomForFiles&) = delete;
+
+private:
+    void (*keptSignal)(int);
+    rlimit usual{};
+};
+
+/// Sends the standard error to a device that is always full while it lasts.
+class FullStandardError {
+public:
+    FullStandardError() : kept(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int full = open("/dev/full", O_WRONLY);
+        dup2(full, STDERR_FILENO);
+        close(full);
+    }
+    ~FullStandardError() {
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+        std::clearerr(stderr);
+    }
+    FullStandardError(const FullStandardError&) = delete;
+    FullStandardError& operator=(const FullStandardError&) = delete;
+
+private:
+    int kept;
+};
+
+/// Puts the spell stock, which is held in memory beside the save, back as it was found.
+class KeptStock {
+public:
+    KeptStock() {
+        for (const SPELL spell : STOCKED) found.push_back(SpellController::GetSpellCount(spell));
+    }
+    ~KeptStock() {
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const int now = SpellController::GetSpellCount(STOCKED[i]);
+            SpellController::AddToSpellCount(STOCKED[i], found[i] - now);
+        }
+    }
+    KeptStock(const KeptStock&) = delete;
+    KeptStock& operator=(const KeptStock&) = delete;
+
+private:
+    static constexpr SPELL STOCKED[]{SPELL::BOLT, SPELL::LIFE, SPELL::DRAGON, SPELL::SLOW};
+    std::vector<int> found;
+};
 
 class Storage : public ServicesTest {
 protected:
@@ -103,14 +170,12 @@ TEST_F(Storage, ADamagedSaveIsKeptAndTheLastGoodStartRestored) {
 TEST_F(Storage, AFailedWriteIsReportedAndTriedAgain) {
     Store::SetInt("coins", 1);
     Store::Save();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
     Store::SetInt("coins", 2);
-    const bool saved = Store::Save();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    bool saved = true;
+    {
+        const NoRoomForFiles noRoom;
+        saved = Store::Save();
+    }
 
     EXPECT_FALSE(saved);
     Play(1);
@@ -119,11 +184,43 @@ TEST_F(Storage, AFailedWriteIsReportedAndTriedAgain) {
     EXPECT_EQ(Store::GetInt("coins"), 2);
 }
 
+TEST_F(Storage, AWarningThatCannotBeWrittenIsDroppedAndTheGameGoesOn) {
+    Store::SetInt("coins", 40);
+    Restart();
+    // Closing, the game saves from a destructor, and warns there when the save fails.
+    Store::SetInt("coins", 41);
+    {
+        const FullStandardError full;
+        const NoRoomForFiles noRoom;
+        EXPECT_NO_THROW(Quit());
+    }
+    Write("save.sqlite", "no database");
+    {
+        const FullStandardError full;
+        EXPECT_NO_THROW(Restart());
+    }
+    Play(1);
+    EXPECT_THAT(shown, HasSubstr("restored"));
+    EXPECT_EQ(Store::GetInt("coins"), 40);
+}
+
 TEST_F(Storage, NumbersTooWideAreHeldWhereTheGameHoldsThem) {
     const auto coins = [] { return SaveData::GetCoinsAmount(); };
     const auto drawn = [] { return SaveData::GetShapesDrawn(); };
     const auto best = [] { return Store::GetInt(SaveData::BEST_SCORE_CLASSIC); };
     const auto speed = [] { return Store::GetFloat("speed_multiplier"); };
+    const auto lives = [this] {
+        NewObject().Add<LivesController>();
+        Play(1);
+        return LivesController::lives;
+    };
+    const auto stock = [](SPELL spell) {
+        return [spell] {
+            SpellController::LoadSpellInventory();
+            return SpellController::GetSpellCount(spell);
+        };
+    };
+    const KeptStock keptStock;
     const auto session = [] {
         SaveData::IncreaseGameSession();
         return SaveData::GetSessionNumber();
@@ -141,6 +238,11 @@ TEST_F(Storage, NumbersTooWideAreHeldWhereTheGameHoldsThem) {
         {"coins", "-5", coins, 0, -5},
         {"shapesDrawn", "-4294967396", drawn, 0, INT_MIN},
         {"gameSession", "-5", session, 0, 1},
+        {"lives", "-5", lives, 0, -5},
+        {"lives", "-2147483648", lives, 0, INT_MIN},
+        {"lives", "6", lives, 5, 6},
+        {"BOLT", "-3", stock(SPELL::BOLT), 0, -3},
+        {"SLOW", "-4294967396", stock(SPELL::SLOW), 0, INT_MIN},
         {"classicHiscore", "4294967396", best, INT_MAX, INT_MAX},
         {"classicHiscore", "-4294967396", best, INT_MIN, INT_MIN},
         {"speed_multiplier", "1e300", speed, FLT_MAX, FLT_MAX},

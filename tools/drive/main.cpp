@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         if (options) rune::drive::Run(*options);
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "rune-drive: {}\n", error.what());
+        rune::LogToStandardError(fmt::format("rune-drive: {}", error.what()));
         return 1;
     }
 }

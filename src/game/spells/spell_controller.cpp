@@ -189,7 +189,10 @@ void SpellController::DestroyActiveSpells() {
 }
 
 void SpellController::LoadSpellInventory() {
-    for (auto& [spell, count] : spellInventory) count = Store::GetInt(NameOf(spell), 0);
+    // Play never takes the stock below nothing, so a count under that comes from a damaged save
+    // and is held at 0, where a purchase shows at once.
+    for (auto& [spell, count] : spellInventory)
+        count = std::max(Store::GetInt(NameOf(spell), 0), 0);
 }
 
 void SpellController::SaveSpellInventory(bool savePrefs) {

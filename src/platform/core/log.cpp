@@ -1,6 +1,7 @@
 #include "platform/core/log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace rune {
 namespace {
@@ -14,7 +15,12 @@ void SetLogSink(LogSink sink) {
 }
 
 void LogToStandardError(std::string_view line) {
-    fmt::print(stderr, "{}\n", line);
+    // A line that cannot be written, to a full disk or a closed stream, is dropped: warnings are
+    // written on the way out too, from destructors and from the last catch, where nothing may
+    // throw.
+    std::string text(line);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 void LogFormatted(fmt::string_view format, fmt::format_args args) {

@@ -88,19 +88,13 @@ void AddOffer(Object& sheet, FairyPopUp& popUp) {
     AddLoop(bottle, "fairy/big_bottle", 4).ignoreTimescale = true;
     AddLabel(offer, "One more go?", {0, 165}, 34);
 
-    const auto clicking = [](auto press) {
-        return [press] {
-            PlaySound("clickstart");
-            press();
-        };
-    };
     Button& use = AddButton(offer, "use_fairy", {0, -82}, {204, 62}, "green",
-                            clicking([&popUp] { popUp.UseButtonPressed(); }));
+                            [&popUp] { popUp.UseButtonPressed(); });
     AddLabel(*use.body, "Revive", {16, 2}, 30);
     popUp.premiumSymbolObject = AddIcon(*use.body, "icon/heart", {-62, 2}, 1.3f);
     popUp.nonPremiumSymbolObject = AddIcon(*use.body, "icon/video", {-62, 2}, 1.3f);
     Button& decline = AddButton(offer, "no_fairy", {0, -146}, {150, 44}, "purple",
-                                clicking([&popUp] { popUp.CancelButtonPressed(); }));
+                                [&popUp] { popUp.CancelButtonPressed(); });
     AddFace(decline, "", "No thanks", 19);
     sheet.Add<WayBack>().button = decline;
 }
