@@ -30,6 +30,17 @@ std::string Source(std::string_view columns, std::string_view settings = "",
                        properties);
 }
 
+/// Its picture has a row a line from line 1, and its road is on the line after.
+std::string MapSource(std::initializer_list<std::string> rows, std::string_view road) {
+    std::string picture;
+    for (const std::string& row : rows) picture += fmt::format("'{}',\n", row);
+    picture.pop_back();
+    return fmt::format(
+        "picture = [{}]\nroad = [{}]\n[legend]\n'.' = 'meadow'\n"
+        "'1' = 'checkpoint_meadow'",
+        picture, road);
+}
+
 class LevelTest : public EngineTest {
 protected:
     LevelTest() {
@@ -384,6 +395,19 @@ TEST(LevelCompiler, RefusesWithFileLineAndReason) {
         {Source("'king', 'grid number5 regular v'"), "bad:2: a grid of 5 rows"},
         {Source("'regular group v z v z v z v z v'"), "bad:2: a set of 9 balloons"},
         {Source("'hostage v secondary_group v z s loop'"), "bad:2: a princess has room"},
+        // The map, as the game checks it: its picture from line 1, its road on the last.
+        {MapSource({"..."}, "[0, 0], [2, 0]"), "bad:1: it has no checkpoint"},
+        {MapSource(
+             {std::string(SaveData::LEVEL_COUNT, '.'), std::string(SaveData::LEVEL_COUNT, '1'),
+              "1" + std::string(SaveData::LEVEL_COUNT - 1, '.')},
+             "[0, 0], [2, 0]"),
+         "bad:2: no campaign level has checkpoint 20"},
+        // Refused before its million nodes are made.
+        {MapSource({"1.."}, "[0, 0],\n[2, 0],\n[17000000, 0]"),
+         "bad:4: this corner of the road lies out of reach"},
+        {MapSource({"1.."}, "[0, 0], [0, -40000]"), "bad:2: this corner of the road lies out"},
+        {MapSource({"1.."}, "[0, 0], [32000, 0],\n[0, 0],\n[32000, 0]"),
+         "bad:4: the road is longer than 2097152 units"},
     };
     for (const auto& [source, reason] : cases) {
         const auto compile = [&source = source] { CompileLevel(source, "bad"); };
