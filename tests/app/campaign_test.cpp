@@ -6,6 +6,7 @@
 #include "frontend/map/map_loader.h"
 #include "frontend/map/map_screen.h"
 #include "frontend/map/mission_pop_up.h"
+#include "level/map_file.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/scene.h"
@@ -217,6 +218,55 @@ TEST_F(CampaignTest, TheMapCanOpenAtACheckpointWhereTheRoadStarts) {
     EXPECT_EQ(horse.currentDistance, HorseCartController::CART_DISTANCE);
     EXPECT_EQ(cart.currentDistance, 0);
     EXPECT_FALSE(cart.wheels->IsAnimRunning());
+}
+
+TEST_F(CampaignTest, TheCartDrivesToTheFarEndOfTheLongestRoadAndBack) {
+    // Two checkpoints side by side, the second at the end of a road that runs out as far as the
+    // map may reach and back.
+    PellmarEditor::Level file{.maxX = 2};
+    const auto checkpoint = [](int id) {
+        PellmarEditor::TileLayer::Tile tile{.tile = "checkpoint_meadow", .properties = {{}}};
+        (*tile.properties)["checkpoint_id"].i = id;
+        return tile;
+    };
+    file.tileLayers.push_back({"tiles", {checkpoint(0), {.tile = "meadow"}, checkpoint(1)}});
+    const float far = MapFile::MOST_REACH - 2 * MapLoader::TILEW;
+    PellmarEditor::Path road;
+    for (const Vec2 node : {Vec2(0, 0), Vec2(0, far), Vec2(2 * MapLoader::TILEW, 0)})
+        road.nodes.push_back({node.x, node.y});
+    road.Recalculate();
+    file.pathLayers.push_back({"paths", {road}});
+    const LevelFolder resources;
+    std::ofstream(resources.AddResource("map"), std::ios::binary) << file.SerializeToBytes();
+    OpenMap();
+    ASSERT_EQ(MapLoader::checkpoints.size(), 2u);
+    ASSERT_LE(MapFile::RoadOf(MapLoader::ReadMap()).length, MapFile::MOST_LENGTH);
+
+    MovingMapElement& horse = *HorseCartController::instance->horse;
+    const float end = MapLoader::checkpoints[1]->distance;
+    ASSERT_GT(end, 0.99f * MapFile::MOST_LENGTH);
+    // Two seconds short of it, as if it had driven there. Each frame takes it a step further.
+    horse.PutAt(end - 2 * MovingMapElement::VELOCITY);
+    HorseCartController::instance->cart->PutAt(horse.currentDistance -
+                                               HorseCartController::CART_DISTANCE);
+    MapLoader::checkpoints[1]->OnPointerDown();
+    const float step = MovingMapElement::VELOCITY / 60;
+    for (int frame = 0; frame < 300 && horse.currentDistance != end; ++frame) {
+        const float from = horse.currentDistance;
+        driver.Wait(1);
+        // Past the jolt, and short of the last step.
+        if (horse.currentDistance != from && horse.currentDistance != end) {
+            ASSERT_NEAR(horse.currentDistance - from, step, 0.125f) << frame;
+        }
+    }
+    EXPECT_EQ(horse.currentDistance, end);
+
+    // And back toward the first, horse first: from where the cart stood, past the jolt.
+    const float cartAt = HorseCartController::instance->cart->currentDistance;
+    MapLoader::checkpoints[0]->OnPointerDown();
+    driver.Wait(100);
+    EXPECT_TRUE(horse.IsMoving());
+    EXPECT_LT(horse.currentDistance, cartAt - 60 * step);
 }
 
 TEST_F(CampaignTest, KeepsTheBestResultAndPaysEachRunOnce) {

@@ -41,21 +41,15 @@ bool Inside(const Rect& inner, const Rect& outer) {
 }
 
 /// The checkpoints whose badge or stars scenery covers, an edge of the screen cuts, or the
-/// interface hides in part. The bar at the foot hides the map down to the edge and across, and what
-/// it hides is out of sight.
+/// interface hides in part. A badge is out of sight off the screen, or where one overlay hides all
+/// that the screen shows of it; the map shows around the bar, below it and beside it, so a sliver
+/// there is in sight.
 std::vector<std::string> SpoiltBadges() {
     std::vector<std::string> spoilt;
     const Rect view = Camera::View();
     std::vector<std::pair<std::string, Rect>> hiding;
-    for (const Object* overlay : PanCamera::instance->overlays) {
-        Rect rect = overlay->WorldRect();
-        if (rect.Center().y > view.Center().y) {
-            rect.max.y = view.max.y;
-        } else {
-            rect = {{view.min.x, view.min.y}, {view.max.x, rect.max.y}};
-        }
-        hiding.emplace_back(overlay->name, rect);
-    }
+    for (const Object* overlay : PanCamera::instance->overlays)
+        hiding.emplace_back(overlay->name, overlay->WorldRect());
     for (const Handle<MapTile>& checkpoint : MapLoader::checkpoints) {
         const Rect badge = checkpoint->BadgeBounds();
         const std::string& name = checkpoint->GetObject().name;

@@ -1,5 +1,6 @@
 #include "level/level.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -27,6 +28,17 @@ std::string Source(std::string_view columns, std::string_view settings = "",
                    std::string_view properties = "time = 2") {
     return fmt::format("settings = [{}]\ncolumns = [{}]\n[properties]\n{}", settings, columns,
                        properties);
+}
+
+/// Its picture has a row a line from line 1, and its road is on the line after.
+std::string MapSource(std::initializer_list<std::string> rows, std::string_view road) {
+    std::string picture;
+    for (const std::string& row : rows) picture += fmt::format("'{}',\n", row);
+    picture.pop_back();
+    return fmt::format(
+        "picture = [{}]\nroad = [{}]\n[legend]\n'.' = 'meadow'\n"
+        "'1' = 'checkpoint_meadow'",
+        picture, road);
 }
 
 class LevelTest : public EngineTest {
@@ -383,6 +395,19 @@ TEST(LevelCompiler, RefusesWithFileLineAndReason) {
         {Source("'king', 'grid number5 regular v'"), "bad:2: a grid of 5 rows"},
         {Source("'regular group v z v z v z v z v'"), "bad:2: a set of 9 balloons"},
         {Source("'hostage v secondary_group v z s loop'"), "bad:2: a princess has room"},
+        // The map, as the game checks it: its picture from line 1, its road on the last.
+        {MapSource({"..."}, "[0, 0], [2, 0]"), "bad:1: it has no checkpoint"},
+        {MapSource(
+             {std::string(SaveData::LEVEL_COUNT, '.'), std::string(SaveData::LEVEL_COUNT, '1'),
+              "1" + std::string(SaveData::LEVEL_COUNT - 1, '.')},
+             "[0, 0], [2, 0]"),
+         "bad:2: no campaign level has checkpoint 20"},
+        // Refused before its million nodes are made.
+        {MapSource({"1.."}, "[0, 0],\n[2, 0],\n[17000000, 0]"),
+         "bad:4: this corner of the road lies out of reach"},
+        {MapSource({"1.."}, "[0, 0], [0, -40000]"), "bad:2: this corner of the road lies out"},
+        {MapSource({"1.."}, "[0, 0], [32000, 0],\n[0, 0],\n[32000, 0]"),
+         "bad:4: the road is longer than 2097152 units"},
     };
     for (const auto& [source, reason] : cases) {
         const auto compile = [&source = source] { CompileLevel(source, "bad"); };
@@ -423,10 +448,55 @@ TEST(MapFile, IsRefusedUnlessTheCartCanDriveIt) {
         EXPECT_THAT([&bytes = bytes] { MapFile::Read(bytes); },
                     testing::ThrowsMessage<ResourceError>(testing::HasSubstr(reason)));
     }
-    const PellmarEditor::Level read = MapFile::Read(change(mark(SaveData::LEVEL_COUNT - 1)));
+    const PellmarEditor::Level read = MapFile::Read(change([](auto&) {}));
     EXPECT_EQ(MapFile::RoadOf(read).length, 64);
-    EXPECT_EQ(MapFile::CheckpointIdOf(read.GetTile(1, 0, 0)), SaveData::LEVEL_COUNT - 1);
+    EXPECT_EQ(MapFile::CheckpointIdOf(read.GetTile(1, 0, 0)), 0);
     EXPECT_EQ(MapFile::CheckpointIdOf(read.GetTile(0, 0, 0)), -1);
+}
+
+TEST(MapFile, IsRefusedUnlessItsCheckpointsComeInSlotOrder) {
+    // The map finds a checkpoint's badge by its slot: the k-th found, row by row, is slot k.
+    const PellmarEditor::Level good = CompileLevel(
+        "picture = ['.1.', '.11']\nroad = [[0, 0], [2, 0], [2, 1], [0, 1]]\n[legend]\n"
+        "'.' = 'meadow'\n'1' = 'checkpoint_meadow'",
+        "map");
+    const auto numbered = [&](std::array<int, 3> ids) {
+        PellmarEditor::Level map = good;
+        for (int i = 0; const Vec2 cell : {Vec2(1, 0), Vec2(2, 0), Vec2(1, 1)}) {
+            auto& tile = map.tileLayers[0].tiles[map.GetLocationIndex(cell.x, cell.y)];
+            tile.properties->at("checkpoint_id").i = ids[i++];
+        }
+        return map.SerializeToBytes();
+    };
+    const std::pair<std::array<int, 3>, const char*> cases[] = {
+        {{1, 0, 2}, "map: checkpoint 1 comes before checkpoint 0"},
+        {{0, 2, 1}, "map: checkpoint 2 comes before checkpoint 1"},
+        {{0, 1, 1}, "map: it has checkpoint 1 twice"},
+        {{0, 0, 1}, "map: it has checkpoint 0 twice"},
+        {{0, 1, 3}, "map: checkpoint 2 is missing"},
+        {{1, 2, 3}, "map: checkpoint 0 is missing"},
+        {{0, -1, 2}, "map: checkpoint 1 is missing"},
+    };
+    for (const auto& [ids, reason] : cases) {
+        const std::string bytes = numbered(ids);
+        EXPECT_THAT([&bytes] { MapFile::Read(bytes); },
+                    testing::ThrowsMessage<ResourceError>(testing::StrEq(reason)))
+            << fmt::format("{} {} {}", ids[0], ids[1], ids[2]);
+    }
+    for (const std::array<int, 3> ids : {std::array{0, 1, 2}, std::array{0, 1, -1}}) {
+        const PellmarEditor::Level map = MapFile::Read(numbered(ids));
+        EXPECT_EQ(MapFile::CheckpointIdOf(map.GetTile(1, 1, 0)), ids[2]);
+    }
+
+    // Up to the last slot of the campaign.
+    PellmarEditor::Level full = CompileLevel(
+        fmt::format("picture = ['{}']\nroad = [[0, 0], [{}, 0]]\n[legend]\n'1' = "
+                    "'checkpoint_meadow'",
+                    std::string(SaveData::LEVEL_COUNT, '1'), SaveData::LEVEL_COUNT - 1),
+        "map");
+    const PellmarEditor::Level read = MapFile::Read(full.SerializeToBytes());
+    EXPECT_EQ(MapFile::CheckpointIdOf(read.GetTile(SaveData::LEVEL_COUNT - 1, 0, 0)),
+              SaveData::LEVEL_COUNT - 1);
 }
 
 TEST(MapFile, IsRefusedUnlessItsRoadCanBeMeasured) {
@@ -455,6 +525,13 @@ TEST(MapFile, IsRefusedUnlessItsRoadCanBeMeasured) {
              return map.SerializeToBytes();
          }(),
          "node 0"},
+        {[&] {
+             PellmarEditor::Level map = good;
+             map.pathLayers[0].paths[0].nodes[1].x = MapFile::MOST_REACH;
+             map.pathLayers[0].paths[0].nodes[2].x = -MapFile::MOST_REACH;
+             return map.SerializeToBytes();
+         }(),
+         "its road is longer than 2097152 units"},
         {node(1, 32, 0, 1e30f), "the corner at node 1 of its road is out of reach"},
         {node(1, 32, 0, NAN), "the corner at node 1"},
         {node(1, 32, 0, INFINITY), "the corner at node 1"},
@@ -470,7 +547,7 @@ TEST(MapFile, IsRefusedUnlessItsRoadCanBeMeasured) {
     // Rounded or not, at the edge of reach or not, what is read stays finite along the road.
     for (const std::string& bytes :
          {node(1, 32, 0, 20), node(1, 32, 0, 1e-30f),
-          node(2, MapFile::MOST_REACH, MapFile::MOST_REACH), node(1, 32, 0, 1e6f)}) {
+          node(2, MapFile::MOST_REACH, MapFile::MOST_REACH), node(1, 32, 0, 1e5f)}) {
         const PellmarEditor::Level map = MapFile::Read(bytes);
         const PellmarEditor::Path& road = MapFile::RoadOf(map);
         for (int step = -1; step <= 1001; ++step) {

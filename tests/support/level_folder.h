@@ -41,6 +41,13 @@ public:
         return path;
     }
 
+    /// Where to write the packaged resource of that name, such as "map", in place of the build's.
+    std::string AddResource(std::string_view name) const {
+        const std::filesystem::path path = folder.path / name;
+        std::filesystem::remove(path);
+        return path;
+    }
+
 private:
     static constexpr std::string_view LEVELS = "Levels";
 

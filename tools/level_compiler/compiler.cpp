@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <sstream>
 
@@ -186,25 +187,65 @@ File CompileTimeline(const toml::table& source) {
 
 // The map
 
-/// With a node in every cell, since a checkpoint stops the cart at the nearest.
-PellmarEditor::Path CompileRoad(const toml::array& corners) {
+/// The road's corners as the source gives them, one for each node that it makes.
+using Corners = std::vector<const toml::node*>;
+
+bool WithinReach(Vec2 point) {
+    return std::abs(point.x) <= MapFile::MOST_REACH && std::abs(point.y) <= MapFile::MOST_REACH;
+}
+
+/// With a node in every cell, since a checkpoint stops the cart at the nearest. A corner out of
+/// the game's reach, or a road longer than it takes, is refused before its nodes are made.
+PellmarEditor::Path CompileRoad(const toml::array& corners, Corners& cornerOfNode) {
     PellmarEditor::Path road;
+    float length = 0;
     for (const toml::node& node : corners) {
         const toml::array& pair = As<toml::array>(node, "[column, row]");
         if (pair.size() != 2) Refuse(node, "this should be [column, row]");
         const Vec2 corner = Vec2(NumberOf(pair[0]), NumberOf(pair[1])) * float{MAP_TILE};
+        if (!WithinReach(corner)) Refuse(node, "this corner of the road lies out of reach");
         Vec2 at = road.nodes.empty() ? corner : road.nodes.back().Position();
         if (at.x != corner.x && at.y != corner.y)
             Refuse(node, "the road must run level or upright");
+        length += Distance(at, corner);
+        if (length > MapFile::MOST_LENGTH)
+            Refuse(node, fmt::format("the road is longer than {} units", MapFile::MOST_LENGTH));
         if (road.nodes.empty()) road.nodes.push_back({at.x, at.y});
         while (Distance(at, corner) > 1) {
             at += Normalized(corner - at) * float{MAP_TILE};
             road.nodes.push_back({at.x, at.y});
         }
+        cornerOfNode.resize(road.nodes.size(), &node);
     }
     if (road.nodes.size() < 2) Refuse(corners, "the road leads nowhere");
     road.Recalculate();
     return road;
+}
+
+/// What the game's reader would turn down must fail the build, and not the player.
+void CheckLoadable(File& file, const toml::table& source) {
+    try {
+        file.PostprocessAfterUnserialize(nullptr);
+    } catch (const PellmarEditor::FormatError& error) {
+        Refuse(source, error.what());
+    }
+}
+
+/// As the game checks the map when it loads, pointing at the corner or the row of the picture at
+/// fault, or else at the road or the picture.
+void CheckMap(const File& file, const toml::array& picture, const toml::array& road,
+              const Corners& cornerOfNode) {
+    try {
+        MapFile::Check(file);
+    } catch (const MapError& error) {
+        const std::size_t at = static_cast<std::size_t>(error.index);
+        if (error.part == MapError::PART::ROAD) {
+            Refuse(error.index >= 0 && at < cornerOfNode.size() ? *cornerOfNode[at] : road,
+                   error.reason);
+        }
+        Refuse(error.index >= 0 && at < picture.size() ? picture[picture.size() - 1 - at] : picture,
+               error.reason);
+    }
 }
 
 File CompileMap(const toml::table& source) {
@@ -229,18 +270,12 @@ File CompileMap(const toml::table& source) {
                     checkpoints++;
         }
     }
-    file.pathLayers.push_back(
-        {"paths", {CompileRoad(As<toml::array>(Member(source, "road"), "a list"))}});
+    const toml::array& road = As<toml::array>(Member(source, "road"), "a list");
+    Corners cornerOfNode;
+    file.pathLayers.push_back({"paths", {CompileRoad(road, cornerOfNode)}});
+    CheckLoadable(file, source);
+    CheckMap(file, picture, road, cornerOfNode);
     return file;
-}
-
-/// What the game's reader would turn down must fail the build, and not the player.
-void CheckLoadable(File& file, const toml::table& source) {
-    try {
-        file.PostprocessAfterUnserialize(nullptr);
-    } catch (const PellmarEditor::FormatError& error) {
-        Refuse(source, error.what());
-    }
 }
 
 }  // namespace
@@ -248,7 +283,8 @@ void CheckLoadable(File& file, const toml::table& source) {
 File CompileLevel(std::string_view source, std::string_view fileName) {
     try {
         const toml::table table = toml::parse(source, fileName);
-        File file = table.contains("picture") ? CompileMap(table) : CompileTimeline(table);
+        if (table.contains("picture")) return CompileMap(table);
+        File file = CompileTimeline(table);
         CheckLoadable(file, table);
         return file;
     } catch (const toml::parse_error& error) {

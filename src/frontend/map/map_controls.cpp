@@ -70,21 +70,12 @@ Vec2 PanCamera::Settle(Vec2 target) const {
 }
 
 std::vector<Rect> PanCamera::BandsAround(Vec2 center) const {
-    // The overlays ride with the view, each at its place from the middle of its canvas. Nothing
-    // of the map shows between an overlay and the edge it stands against, nor, at the foot,
-    // beside the bar.
-    const Rect seen = Rect::Around(center, Camera::View().Size());
+    // The overlays ride with the view, each at its place from the middle of its canvas. The map
+    // shows around them: the bar stands clear of the foot and of the sides.
     std::vector<Rect> bands;
     for (const Object* overlay : overlays) {
-        const Rect canvas = CanvasOf(*overlay).WorldRect();
-        const Vec2 shift = center - canvas.Center();
-        Rect band{overlay->WorldRect().min + shift, overlay->WorldRect().max + shift};
-        if (band.Center().y > seen.Center().y) {
-            band.max.y = std::max(band.max.y, seen.max.y);
-        } else {
-            band = {{seen.min.x, std::min(band.min.y, seen.min.y)}, {seen.max.x, band.max.y}};
-        }
-        bands.push_back(band);
+        const Vec2 shift = center - CanvasOf(*overlay).WorldRect().Center();
+        bands.push_back({overlay->WorldRect().min + shift, overlay->WorldRect().max + shift});
     }
     return bands;
 }
@@ -99,7 +90,8 @@ bool PanCamera::ShowsWellFrom(Vec2 center, Vec2 target) const {
     if (!Inside(room, seen) || !underNone(room)) return false;
 
     // Every badge in sight is whole: none is cut by an edge, nor partly behind the interface.
-    // What the interface hides to the edge, as the bar does at the foot, is out of sight.
+    // A badge is out of sight off the screen, or where an overlay hides all that the screen
+    // shows of it.
     return std::ranges::all_of(MapLoader::checkpoints, [&](const MapTile* checkpoint) {
         const Rect badge = checkpoint->BadgeBounds();
         if (!badge.Overlaps(seen)) return true;
