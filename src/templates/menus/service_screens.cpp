@@ -45,13 +45,15 @@ Text& AddLine(Object& parent, std::string_view text, Vec2 position, float fontSi
 }
 
 /// A pill that slides down from the top edge into the row of the score and the coins, left of the
-/// pause button: the field, the wizard and the castle's shields stay in sight below it, and it
-/// makes way for a rune that comes down through the row, as the score does.
+/// pause button: the field, the wizard and the castle's shields stay in sight below it. What it
+/// covers in the row hides until it has gone, and it makes way for a rune that comes down through
+/// the row, as the score does.
 void Notice(Object& object) {
     constexpr Vec2 HIDDEN{-14, 40}, SHOWN{-14, -24}, SIZE{240, 36};
     constexpr float SECONDS = 3.5f;
     object.name = "notice";
     object.anchor = {0.5f, 1};
+    object.Add<HudClearing>().resting = Rect::Around(SHOWN, SIZE);
     Object& pill = AddImage(object, "ui/notice", HIDDEN, SIZE).GetObject();
     pill.Add<HudFade>();  // Knights come down through the top row.
     Object& medal = AddIcon(pill, "ui/medal", {-SIZE.x / 2 + 8, 1});
@@ -60,10 +62,12 @@ void Notice(Object& object) {
     AddCaption(pill, "", {14, 1}, 14, {186, 30});
     auto& animator = object.Add<Animator>();
     animator.defaultClip = "Show";
+    // It settles without dipping past its place onto the clock and the tallies below the row.
     animator.AddClip("Show", SECONDS)
-        .Move(
-            pill,
-            {{0, HIDDEN}, {0.3f, SHOWN, Ease::OutBack}, {SECONDS - 0.3f, SHOWN}, {SECONDS, HIDDEN}})
+        .Move(pill, {{0, HIDDEN},
+                     {0.3f, SHOWN, Ease::OutCubic},
+                     {SECONDS - 0.3f, SHOWN},
+                     {SECONDS, HIDDEN}})
         .Event(SECONDS, [&object] { object.Destroy(); });
 }
 
