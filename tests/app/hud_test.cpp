@@ -233,7 +233,8 @@ struct Jumbles {
 
     void Look(Object& notice) {
         const Object& pill = notice.GetInChildren<SpriteRenderer>()->GetObject();
-        const Rect covered = pill.Get<SpriteRenderer>()->Bounds();
+        Rect covered{Vec2(1e9f), Vec2(-1e9f)};
+        AddDrawn(notice, covered);
         const Rect words = notice.GetInChildren<Text>()->GetObject().WorldRect();
         const bool faded = pill.opacity < 1;
         std::vector<Object*> pieces;
@@ -302,7 +303,8 @@ TEST_P(NoticeInTheTopRow, LeavesTheRowReadingCleanlyAtEveryMoment) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, NoticeInTheTopRow,
                          testing::Combine(testing::ValuesIn(WINDOW_SIZES),
-                                          testing::Values("hold_the_wall", "classic")),
+                                          testing::Values("hold_the_wall", "classic",
+                                                          "short_of_ink")),
                          [](const auto& test) {
                              const Vec2 size = std::get<0>(test.param);
                              return fmt::format("{}x{}_{}", static_cast<int>(size.x),

@@ -1,6 +1,7 @@
 #include "frontend/service_screens.h"
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include "frontend/menus.h"
 #include "frontend/popups/inventory_pop_up.h"
@@ -53,10 +54,15 @@ void Notice(Object& object) {
     constexpr float SECONDS = 3.5f;
     object.name = "notice";
     object.anchor = {0.5f, 1};
-    object.Add<HudClearing>().resting = Rect::Around(SHOWN, SIZE);
     Object& pill = AddImage(object, "ui/notice", HIDDEN, SIZE).GetObject();
     pill.Add<HudFade>();  // Knights come down through the top row.
     Object& medal = AddIcon(pill, "ui/medal", {-SIZE.x / 2 + 8, 1});
+    // At rest it covers the pill, and the medal that stands out of the pill's end.
+    const Rect pillAtRest = Rect::Around(SHOWN, SIZE);
+    const Rect& disc = medal.Get<SpriteRenderer>()->sprite->bounds;
+    const Vec2 discAtRest = SHOWN + medal.localPosition;
+    object.Add<HudClearing>().resting = {glm::min(pillAtRest.min, disc.min + discAtRest),
+                                         glm::max(pillAtRest.max, disc.max + discAtRest)};
     AddIcon(medal, "icon/trophy", {0, 0}, 0.9f).name = "award";
     AddIcon(medal, "icon/info", {0, 0}, 0.9f).name = "news";
     AddCaption(pill, "", {14, 1}, 14, {186, 30});
