@@ -1,6 +1,8 @@
 #include <climits>
+#include <set>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <glm/common.hpp>
 
 #include "drive/state.h"
@@ -186,6 +188,128 @@ TEST_F(HudTest, ANoticeInTheTopRowMakesWayForAKnightThatComesDownThroughIt) {
     }
     EXPECT_EQ(faintest, HudFade::FADED);
 }
+
+/// What an object and everything below it draw, switched on, in the world.
+void AddDrawn(const Object& object, Rect& drawn) {
+    if (!object.IsActive()) return;
+    const auto add = [&](const Rect& more) {
+        drawn = {glm::min(drawn.min, more.min), glm::max(drawn.max, more.max)};
+    };
+    if (const auto* sprite = object.Get<SpriteRenderer>(); sprite && sprite->sprite)
+        add(sprite->Bounds());
+    if (const auto* text = object.Get<Text>(); text && !text->text.empty()) add(object.WorldRect());
+    for (const Object* child : object.Children()) AddDrawn(*child, drawn);
+}
+
+/// How much of what the object draws shows, after every fade above it.
+float ShownOpacity(const Object& object) {
+    float opacity = 1;
+    for (const Object* at = &object; at; at = at->Parent()) opacity *= at->opacity;
+    return opacity;
+}
+
+/// Every piece of the heads-up display that makes way for runes, but the notice.
+void AddHudPieces(Object& object, const Object* notice, std::vector<Object*>& pieces) {
+    if (&object == notice) return;
+    if (object.Get<HudFade>()) pieces.push_back(&object);
+    for (Object* child : object.Children()) AddHudPieces(*child, notice, pieces);
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+/// Where a piece hangs in the scene, to name it by.
+std::string PathTo(const Object& object) {
+    return object.Parent() ? PathTo(*object.Parent()) + "/" + object.name : object.name;
+}
+
+/// The pieces seen in each way that the top row can be jumbled while a notice shows.
+struct Jumbles {
+    std::set<std::string> stubs;        ///< Covered by the notice, and showing round its edge.
+    std::set<std::string> overWords;    ///< Showing, and covering the notice's words.
+    std::set<std::string> throughFade;  ///< Showing through the notice where it fades for a rune.
+
+    void Look(Object& notice) {
+        const Object& pill = notice.GetInChildren<SpriteRenderer>()->GetObject();
+        Rect covered{Vec2(1e9f), Vec2(-1e9f)};
+        AddDrawn(notice, covered);
+        const Rect words = notice.GetInChildren<Text>()->GetObject().WorldRect();
+        const bool faded = pill.opacity < 1;
+        std::vector<Object*> pieces;
+        for (Object* root : Scene::Roots()) AddHudPieces(*root, &notice, pieces);
+        for (const Object* piece : pieces) {
+            Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+            AddDrawn(*piece, drawn);
+            if (ShownOpacity(*piece) <= 0 || drawn.Size().x <= 0) continue;
+            if (drawn.Overlaps(covered) && !Inside(drawn, covered)) stubs.insert(PathTo(*piece));
+            if (drawn.Overlaps(words)) overWords.insert(PathTo(*piece));
+            if (faded && drawn.Overlaps(covered)) throughFade.insert(PathTo(*piece));
+        }
+    }
+};
+
+class NoticeInTheTopRow : public GameTest,
+                          public testing::WithParamInterface<std::tuple<Vec2, const char*>> {
+protected:
+    NoticeInTheTopRow() : GameTest({.size = std::get<0>(GetParam())}) {}
+};
+
+// From the moment a notice comes to the moment it has gone, and while it fades for a knight that
+// comes down through it, the top row reads cleanly: nothing that it covers shows round it or
+// through it, nothing that stays covers its words, and all of it comes back once it has gone.
+TEST_P(NoticeInTheTopRow, LeavesTheRowReadingCleanlyAtEveryMoment) {
+    StartEmptyLevel(std::get<1>(GetParam()));
+    Notices::Clear();
+    Notices::Post(std::string(GamesService::UNLOCKED_NOTICE) + "Grand Gesture");
+    constexpr int KNIGHT_AT = 30, LONGEST = 400;
+    Jumbles jumbles;
+    Handle<FallingObject> knight;
+    bool fadedForTheKnight = false;
+    int shown = 0;
+    for (; shown < LONGEST; ++shown) {
+        driver.Wait(1);
+        Object* notice = Scene::Find("notice");
+        if (!notice) break;
+        jumbles.Look(*notice);
+        Object& pill = notice->GetInChildren<SpriteRenderer>()->GetObject();
+        fadedForTheKnight |= pill.opacity == HudFade::FADED;
+        if (shown == KNIGHT_AT) {
+            const float x = pill.Get<SpriteRenderer>()->Bounds().Center().x;
+            knight =
+                Spawn(ELEMENT::REGULAR, {Rune::Z}, {x, GameCamera::worldCameraTopRight.y + 40});
+            ASSERT_TRUE(knight);
+        }
+    }
+    ASSERT_GT(shown, KNIGHT_AT);
+    ASSERT_LT(shown, LONGEST);
+    EXPECT_TRUE(fadedForTheKnight);
+    EXPECT_THAT(jumbles.stubs, testing::IsEmpty()) << "show round the notice's edge";
+    EXPECT_THAT(jumbles.overWords, testing::IsEmpty()) << "cover the notice's words";
+    EXPECT_THAT(jumbles.throughFade, testing::IsEmpty()) << "show through the faded notice";
+
+    // Gone, with the knight: the whole row is back.
+    if (knight) knight->DestroyAllBalloons(false);
+    driver.Wait(60);
+    std::vector<Object*> pieces;
+    for (Object* root : Scene::Roots()) AddHudPieces(*root, nullptr, pieces);
+    for (const Object* piece : pieces) {
+        if (piece->IsActive()) {
+            EXPECT_EQ(piece->opacity, 1) << piece->name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoticeInTheTopRow,
+                         testing::Combine(testing::ValuesIn(WINDOW_SIZES),
+                                          testing::Values("hold_the_wall", "classic",
+                                                          "short_of_ink")),
+                         [](const auto& test) {
+                             const Vec2 size = std::get<0>(test.param);
+                             return fmt::format("{}x{}_{}", static_cast<int>(size.x),
+                                                static_cast<int>(size.y), std::get<1>(test.param));
+                         });
 
 /// What the castle wall's indicators cover, together, and how many there are.
 void AddWallIndicators(const Object& object, Rect& row, int& count) {

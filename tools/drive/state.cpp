@@ -11,6 +11,7 @@
 #include "frontend/transition.h"
 #include "game/core/game_camera.h"
 #include "game/core/game_controller.h"
+#include "game/hud/hud_fade.h"
 #include "game/hud/ready_go.h"
 #include "game/hud/tutorial_controller.h"
 #include "game/wizard/wizard.h"
@@ -103,6 +104,24 @@ int RunesUnderHud() {
     return hidden;
 }
 
+/// Pieces of the heads-up display that hide wholly just now, as they do under a notice.
+int HiddenHudPieces(const std::vector<Object*>& objects) {
+    int count = 0;
+    for (const Object* object : objects) {
+        if (!object->IsActive()) continue;
+        count += (object->Get<HudFade>() && object->opacity == 0 ? 1 : 0) +
+                 HiddenHudPieces(object->Children());
+    }
+    return count;
+}
+
+/// How strongly the notice shows, through its fade for a rune: 0 when there is none.
+float NoticeShown() {
+    const Object* notice = Scene::Find("notice");
+    const auto* pill = notice ? notice->GetInChildren<SpriteRenderer>() : nullptr;
+    return pill ? pill->GetObject().opacity : 0;
+}
+
 template <class T>
 Value Number(T value) {
     return static_cast<double>(value);
@@ -143,6 +162,8 @@ const Probe PROBES[]{
     {"buttons", [](auto&) { return Value(ButtonNames()); }},
     {"buttonsAside", [](auto&) { return Number(ButtonsAside()); }},
     {"runesUnderHud", [](auto&) { return Number(RunesUnderHud()); }},
+    {"notice", [](auto&) { return Number(NoticeShown()); }},
+    {"hudHidden", [](auto&) { return Number(HiddenHudPieces(Scene::Roots())); }},
 };
 // clang-format on
 

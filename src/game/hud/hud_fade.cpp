@@ -12,6 +12,9 @@
 namespace rune {
 namespace {
 
+/// The messages that have come and not yet gone.
+std::vector<Handle<HudClearing>> clearings;
+
 /// Adds what `object` and everything below it draw to `covered`.
 void AddDrawn(const Object& object, Rect& covered) {
     if (!object.IsActive()) return;
@@ -28,9 +31,15 @@ void AddDrawn(const Object& object, Rect& covered) {
 }  // namespace
 
 void HudFade::OnFrame() {
-    const bool makeWay = IsNearARune(Covered());
-    const float step = (1 - FADED) * Time::UNSCALED_DELTA / (makeWay ? FADE_OUT : FADE_IN);
+    const Rect covered = Covered();
     float& opacity = GetObject().opacity;
+    // A message that clears the row goes first; it makes way for runes itself.
+    if (!GetObject().GetInParents<HudClearing>() && HudClearing::Takes(covered)) {
+        opacity = 0;
+        return;
+    }
+    const bool makeWay = IsNearARune(covered);
+    const float step = (1 - FADED) * Time::UNSCALED_DELTA / (makeWay ? FADE_OUT : FADE_IN);
     opacity = makeWay ? std::max(opacity - step, FADED) : std::min(opacity + step, 1.f);
 }
 
@@ -59,6 +68,20 @@ Rect HudFade::Covered() const {
     Rect covered{Vec2(1e9f), Vec2(-1e9f)};
     AddDrawn(GetObject(), covered);
     return covered;
+}
+
+void HudClearing::OnActivated() {
+    if (std::ranges::find(clearings, this, &Handle<HudClearing>::Get) == clearings.end())
+        clearings.emplace_back(this);
+}
+
+bool HudClearing::Takes(const Rect& area) {
+    if (area.Size().x <= 0) return false;
+    std::erase_if(clearings, [](const Handle<HudClearing>& clearing) { return !clearing; });
+    return std::ranges::any_of(clearings, [&](const Handle<HudClearing>& clearing) {
+        return clearing->IsActive() &&
+               clearing->GetObject().ToWorld().Bounds(clearing->resting).Overlaps(area);
+    });
 }
 
 }  // namespace rune

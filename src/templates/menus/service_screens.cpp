@@ -1,6 +1,7 @@
 #include "frontend/service_screens.h"
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include "frontend/menus.h"
 #include "frontend/popups/inventory_pop_up.h"
@@ -45,8 +46,9 @@ Text& AddLine(Object& parent, std::string_view text, Vec2 position, float fontSi
 }
 
 /// A pill that slides down from the top edge into the row of the score and the coins, left of the
-/// pause button: the field, the wizard and the castle's shields stay in sight below it, and it
-/// makes way for a rune that comes down through the row, as the score does.
+/// pause button: the field, the wizard and the castle's shields stay in sight below it. What it
+/// covers in the row hides until it has gone, and it makes way for a rune that comes down through
+/// the row, as the score does.
 void Notice(Object& object) {
     constexpr Vec2 HIDDEN{-14, 40}, SHOWN{-14, -24}, SIZE{240, 36};
     constexpr float SECONDS = 3.5f;
@@ -55,15 +57,23 @@ void Notice(Object& object) {
     Object& pill = AddImage(object, "ui/notice", HIDDEN, SIZE).GetObject();
     pill.Add<HudFade>();  // Knights come down through the top row.
     Object& medal = AddIcon(pill, "ui/medal", {-SIZE.x / 2 + 8, 1});
+    // At rest it covers the pill, and the medal that stands out of the pill's end.
+    const Rect pillAtRest = Rect::Around(SHOWN, SIZE);
+    const Rect& disc = medal.Get<SpriteRenderer>()->sprite->bounds;
+    const Vec2 discAtRest = SHOWN + medal.localPosition;
+    object.Add<HudClearing>().resting = {glm::min(pillAtRest.min, disc.min + discAtRest),
+                                         glm::max(pillAtRest.max, disc.max + discAtRest)};
     AddIcon(medal, "icon/trophy", {0, 0}, 0.9f).name = "award";
     AddIcon(medal, "icon/info", {0, 0}, 0.9f).name = "news";
     AddCaption(pill, "", {14, 1}, 14, {186, 30});
     auto& animator = object.Add<Animator>();
     animator.defaultClip = "Show";
+    // It settles without dipping past its place onto the clock and the tallies below the row.
     animator.AddClip("Show", SECONDS)
-        .Move(
-            pill,
-            {{0, HIDDEN}, {0.3f, SHOWN, Ease::OutBack}, {SECONDS - 0.3f, SHOWN}, {SECONDS, HIDDEN}})
+        .Move(pill, {{0, HIDDEN},
+                     {0.3f, SHOWN, Ease::OutCubic},
+                     {SECONDS - 0.3f, SHOWN},
+                     {SECONDS, HIDDEN}})
         .Event(SECONDS, [&object] { object.Destroy(); });
 }
 
