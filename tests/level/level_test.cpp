@@ -341,6 +341,17 @@ TEST_F(LevelTest, ALevelFileIsMeasuredBeforeItIsRead) {
                 testing::ThrowsMessage<ResourceError>(testing::HasSubstr("too large a resource")));
 }
 
+TEST_F(LevelTest, AFloatBeyondTheRangeOfFloatsIsRefusedNamingTheFile) {
+    using namespace std::string_literals;
+    const LevelFolder levels;
+    // A road of one node at an x of 1e39, written as a float 64.
+    std::ofstream(levels.Add("far"), std::ios::binary)
+        << "\x98\0\0\0\0\x90\x91\x92\xc0\x91\x91\x91\x91\xcb\x48\x07\x82\x87\xf4\x9c\x4a\x1d\x90\x80"s;
+    EXPECT_THAT([&] { level.LoadLevel("far"); },
+                testing::ThrowsMessage<ResourceError>(testing::StartsWith(
+                    "Levels/far is damaged: expected a float within the range of 32 bits")));
+}
+
 TEST_F(LevelTest, EveryPackagedLevelPlaysOnAndOn) {
     SaveData::spellToDebug = SPELL::BOLT;
     for (const auto& source : std::filesystem::directory_iterator(LEVEL_SOURCES)) {
