@@ -19,10 +19,11 @@ public:
     /// Where one that nobody popped is taken away, below the floor.
     static constexpr float GONE_Y = -425;
     /// Carriers and the runes they bear. The largest level that loads keeps about this many in
-    /// the air at the slowest speed setting (544 carriers and 8,704 runes on 4,352 balloons),
-    /// which the game plays in about 5 ms a frame undrawn; the old bound let 25,000 balloons
-    /// take 66 ms. The packaged levels keep no more than 1,321 (classic).
-    static constexpr double MOST_IN_THE_AIR = 9000;
+    /// the air at the slowest speed setting (171 carriers and 2,736 runes on 1,368 balloons), which
+    /// the game plays in under 1 ms a frame undrawn and draws in about 1.7 times what the packaged
+    /// time attack takes at that setting; at 9,000 it took four times as much to draw. The
+    /// packaged levels keep no more than 1,321 (classic).
+    static constexpr double MOST_IN_THE_AIR = 3000;
 
     /// One tick: what it spawns and what that keeps in the air.
     struct Tick {

@@ -297,11 +297,14 @@ TEST_F(LevelTest, AKeyframeThatCannotBePlayedIsRefusedAtLoad) {
     EXPECT_EQ(level.KeyframesNumber(), 2);
     // What needs no balloons, or has them, is played.
     level.Load(Unchecked({"enemy_king", "enemy_chest"}));
-    level.Load(Unchecked(Crowd(ROWS, BALLOONS)));
+    // At the default pace and fall, a grid of the most rows under the most balloons keeps some
+    // 3,500 in the air at the slowest speed setting; one row fewer is played.
+    level.Load(Unchecked(Crowd(ROWS - 1, BALLOONS)));
     level.Load(Unchecked(Stack(RUNES)));
     level.Load(Unchecked({"enemy_regular", "set_speed_05", "bal_v"}));
     level.Load(Unchecked({"group1", "enemy_regular", "bal_v"}, 10));
-    level.Load(Hurried(Unchecked(Crowd(1, 4))));
+    // At the quickest pace, a row of knights under a balloon each.
+    level.Load(Hurried(Unchecked(Crowd(1, 1))));
     // Rows that no grid reads cost nothing.
     level.Load(Unchecked({"number5", "number5", "enemy_king"}));
     level.Load(Unchecked({"enemy_dark", "bal_secondary_group", "bal_v"}));
