@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "level/crowd.h"
 #include "level/editor/level.h"
 #include "level/tiles.h"
 #include "level/timeline.h"
@@ -165,9 +166,8 @@ void Level::LoadLevel(std::string name, int index) {
     DebugLevelData();
 }
 
-void Level::Load(const PellmarEditor::Level& file) {
+Timeline Level::Read(const PellmarEditor::Level& file, LevelSettings& settings) {
     if (file.Columns() < 2) throw FormatError("a level needs at least two columns");
-    LevelSettings settings = *this;
     settings.ReadSettings(file);
     Timeline timeline;
     for (int x = 1; x < file.Columns(); ++x) {
@@ -175,9 +175,21 @@ void Level::Load(const PellmarEditor::Level& file) {
         try {
             Timeline::CheckKeyframe(timeline.keyframes.back());
         } catch (const FormatError& error) {
-            throw FormatError(fmt::format("column {}: {}", x, error.what()));
+            throw ColumnError(x, error.what());
         }
     }
+    Crowd::Check(settings, timeline);
+    return timeline;
+}
+
+void Level::Check(const PellmarEditor::Level& file) {
+    LevelSettings settings;
+    Read(file, settings);
+}
+
+void Level::Load(const PellmarEditor::Level& file) {
+    LevelSettings settings = *this;
+    Timeline timeline = Read(file, settings);
 
     static_cast<LevelSettings&>(*this) = std::move(settings);
     keyframes = std::move(timeline.keyframes);

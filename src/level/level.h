@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "level/editor/property_value.h"
 #include "level/level_keyframe.h"
 #include "platform/core/curve.h"
 #include "platform/scene/object.h"
 
 namespace rune {
+class Timeline;
 namespace PellmarEditor {
 struct Level;
 }
@@ -20,6 +23,18 @@ struct PropertyError : PellmarEditor::FormatError {
         : FormatError(reason), property(name) {}
 
     std::string property;
+};
+
+/// A column that the game cannot play. It keeps the column, so that the compiler can point at
+/// the line that wrote it.
+struct ColumnError : PellmarEditor::FormatError {
+    ColumnError(int column, const std::string& reason)
+        : FormatError(fmt::format("column {}: {}", column, reason)),
+          column(column),
+          reason(reason) {}
+
+    int column;
+    std::string reason;
 };
 
 /// What a level's properties and first column say about how it is played.
@@ -67,11 +82,10 @@ struct LevelSettings {
     /// loses each frame's time to within a percent, and whatever counts them fits an int.
     static constexpr float MOST_MINUTES = 60;
     /// A carrier is in the air for as long as it takes to fall through the view, so for what one
-    /// tick brings the crowd grows as the spawn period times the gravity shrinks. At this least
-    /// product (a period of 10 with a gravity of 64), a tick of a grid of the most rows and a
-    /// knight after it, each under a set of the most balloons, keeps some 7,000 balloons in the
-    /// air, which take 6 to 7 ms a frame to play; at 448 it was 10,000 and 15 ms. The packaged
-    /// levels' least is 1,326 (a period of 17 with a gravity of 78).
+    /// tick brings the crowd grows as the spawn period times the gravity shrinks. This least
+    /// product (a period of 10 with a gravity of 64) keeps both above 0; what a level's ticks
+    /// keep in the air, at the slowest speed setting, is bounded by Crowd. The packaged levels'
+    /// least is 1,326 (a period of 17 with a gravity of 78).
     static constexpr int LEAST_PERIOD_BY_GRAVITY = 640;
 
     /// An arcade level with no special rule.
@@ -79,8 +93,8 @@ struct LevelSettings {
     /// Throws PropertyError when a property that has no default is missing, or when one would
     /// stop the game: a "time" that is not above 0 and at most MOST_MINUTES, a castle's health
     /// that is negative or beyond MOST_CASTLE_WALL, a 0 that the objective divides by, or a pace
-    /// and a fall that keep more in the air than the game plays at frame rate: the fastest spawn
-    /// period times the slowest gravity of the ramps below LEAST_PERIOD_BY_GRAVITY.
+    /// and a fall too quick or too slow: the fastest spawn period times the slowest gravity of
+    /// the ramps below LEAST_PERIOD_BY_GRAVITY.
     void ReadSettings(const PellmarEditor::Level& file);
 };
 
@@ -122,6 +136,10 @@ public:
     void LoadLevel(std::string name, int index = 0);
     /// The same from a file in memory. Throws PellmarEditor::FormatError.
     void Load(const PellmarEditor::Level& file);
+    /// Checks a file as Load does, and loads nothing: PropertyError for a property, ColumnError
+    /// for a column that the game could not play, or that would keep more in the air than it
+    /// plays at frame rate.
+    static void Check(const PellmarEditor::Level& file);
     void ResetLevel() { spawnIndex = 0; }
     int GetSpawnIndex() const { return spawnIndex; }
     int KeyframesNumber() const { return static_cast<int>(keyframes.size()); }
@@ -165,6 +183,9 @@ public:
                             int threeStarsValue);
 
 private:
+    /// Throws as Check does.
+    static Timeline Read(const PellmarEditor::Level& file, LevelSettings& settings);
+
     const LevelKeyframe& Current() const { return keyframes.at(spawnIndex); }
     float Seconds() const { return levelTime * 60; }
     float RampPosition() const;

@@ -20,6 +20,9 @@ struct RunState {
     static inline int reviveNumber = 0;
     static inline bool gamePaused = false;
     static inline float globalSpeedMultiplier = 1;
+    /// What the settings let a player set it to. At the slowest, ticks come twice as often and
+    /// carriers fall at half the pace, so that four times as many are in the air.
+    static constexpr float SLOWEST_SPEED = 0.5f, FASTEST_SPEED = 2;
     static inline int totalKnightsSpawned = 0;
     static inline int totalElementsSpawned = 0;
 };

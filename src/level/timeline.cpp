@@ -183,12 +183,34 @@ void Timeline::CheckSize(const LevelKeyframe& keyframe) {
          {&keyframe.groupsDistribution, &keyframe.secondaryGroupsDistribution,
           &keyframe.tertiaryGroupsDistribution}) {
         for (const auto& set : sets->GetAllValues()) {
-            if (std::ssize(set->elements) <= MOST_BALLOONS_IN_A_SET) continue;
-            throw PellmarEditor::FormatError(
-                fmt::format("a set of {} balloons is more than the {} that one carrier may hold",
-                            set->elements.size(), MOST_BALLOONS_IN_A_SET));
+            if (std::ssize(set->elements) > MOST_BALLOONS_IN_A_SET) {
+                throw PellmarEditor::FormatError(fmt::format(
+                    "a set of {} balloons is more than the {} that one carrier may hold",
+                    set->elements.size(), MOST_BALLOONS_IN_A_SET));
+            }
+            if (const int runes = RunesOf(*set); runes > MOST_RUNES_IN_A_SET) {
+                throw PellmarEditor::FormatError(
+                    fmt::format("a set of {} runes is more than the {} that one carrier may bear",
+                                runes, MOST_RUNES_IN_A_SET));
+            }
         }
     }
+}
+
+int Timeline::RunesOf(const BALLOON_DEF& balloon) {
+    if (balloon.type != BALLOON_TYPE::SAUSAGE) return 1;
+    return balloon.extraBalloons.empty() ? DEFAULT_SAUSAGE_RUNES
+                                         : static_cast<int>(balloon.extraBalloons.size());
+}
+
+int Timeline::RunesOf(const GROUP_DEF& set) {
+    int runes = 0;
+    for (const GROUP_DEF::Slot& slot : set.elements) {
+        int most = 0;
+        for (const BALLOON_DEF& balloon : slot) most = std::max(most, RunesOf(balloon));
+        runes += most;
+    }
+    return runes;
 }
 
 void Timeline::CheckLocks(const LevelKeyframe& keyframe) {

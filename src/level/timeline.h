@@ -28,6 +28,16 @@ public:
     static constexpr int MOST_GRID_ROWS = 4;
     /// A princess wears her locks where her carrier has room for them.
     static constexpr std::size_t MOST_LOCKS = 3;
+    /// Each rune of a sausage is a shape of its own that the game moves and draws, and its
+    /// column grows 30 units a rune. No packaged set bears more than four.
+    static constexpr int MOST_RUNES_IN_A_SET = 16;
+    /// A sausage read with no shapes shows these.
+    static constexpr int DEFAULT_SAUSAGE_RUNES = 4;
+
+    /// A plain balloon bears one rune; a sausage, each of its shapes.
+    static int RunesOf(const BALLOON_DEF& balloon);
+    /// The most that one draw of the set can bear.
+    static int RunesOf(const GROUP_DEF& set);
 
     /// Throws PellmarEditor::FormatError for a keyframe that the spawner could not play, or would
     /// play short of what it offers.
@@ -37,7 +47,7 @@ private:
     /// Names the first element on offer that lacks a balloon set it draws from, since the spawner
     /// could draw no balloons for it.
     static void CheckBalloonSets(const LevelKeyframe& keyframe);
-    /// Refuses a set or a grid too large to play at frame rate.
+    /// Refuses a set, its runes or a grid too large to play at frame rate.
     static void CheckSize(const LevelKeyframe& keyframe);
     /// Refuses a princess who may draw more than MOST_LOCKS locks.
     static void CheckLocks(const LevelKeyframe& keyframe);

@@ -1,3 +1,8 @@
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "level/editor/geometry.h"
@@ -47,6 +52,38 @@ TEST(LevelFile, BadBytesAreRefusedWithAReason) {
         EXPECT_THAT(read, testing::ThrowsMessage<FormatError>(testing::HasSubstr(reason)));
     }
     EXPECT_THROW(Level::UnserializeFromJson(R"({"tileLayers": 3})"), FormatError);
+}
+
+/// A level of one road of one node, whose x is written as `number`.
+std::string RoadAt(const std::string& number) {
+    return "\x98\0\0\0\0\x90\x91\x92\xc0\x91\x91\x91\x91"s + number + "\x90\x80";
+}
+
+std::string Float64(double value) {
+    std::string bytes = "\xcb";
+    for (int shift = 56; shift >= 0; shift -= 8)
+        bytes += static_cast<char>(std::bit_cast<std::uint64_t>(value) >> shift);
+    return bytes;
+}
+
+TEST(LevelFile, AFloat64IsReadAsAFloatOnlyWithinItsRange) {
+    constexpr float MOST = std::numeric_limits<float>::max();
+    for (const double beyond : {1e39, -1e39, double{MOST} * 1.0001, 1e308}) {
+        EXPECT_THAT([&] { Level::UnserializeFromBytes(RoadAt(Float64(beyond))); },
+                    testing::ThrowsMessage<FormatError>(
+                        testing::HasSubstr("expected a float within the range of 32 bits")))
+            << beyond;
+    }
+    // As a float 32 of the same value would read.
+    const std::pair<double, float> within[] = {
+        {1.5, 1.5f},   {double{MOST}, MOST}, {-double{MOST}, -MOST},
+        {1e-300, 0.f}, {INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const auto& [written, read] : within) {
+        const Level level = Level::UnserializeFromBytes(RoadAt(Float64(written)));
+        EXPECT_EQ(level.pathLayers.at(0).paths.at(0).nodes.at(0).x, read) << written;
+    }
+    EXPECT_TRUE(std::isnan(
+        Level::UnserializeFromBytes(RoadAt(Float64(NAN))).pathLayers[0].paths[0].nodes[0].x));
 }
 
 TEST(LevelFile, TilesAreFoundByGridCoordinates) {

@@ -205,15 +205,36 @@ TEST_F(LevelTest, AFailedLoadKeepsTheLastLevel) {
     EXPECT_EQ(level.KeyframesNumber(), 2);
 }
 
-/// A grid as the editor would save it, unchecked: column 1 holds `words` from the top down.
-PellmarEditor::Level Unchecked(const std::vector<std::string>& words) {
+/// A grid as the editor would save it, unchecked: columns 1 to `columns` hold `words` from the
+/// top down.
+PellmarEditor::Level Unchecked(const std::vector<std::string>& words, int columns = 1) {
     const int rows = std::max<int>(1, std::ssize(words));
-    PellmarEditor::Level file{.maxX = 1, .maxY = rows - 1};
-    file.tileLayers.push_back({"tiles", std::vector<PellmarEditor::TileLayer::Tile>(2 * rows)});
-    for (int i = 0; i < std::ssize(words); ++i)
-        file.tileLayers[0].tiles[file.GetLocationIndex(1, rows - 1 - i)].tile = words[i];
+    PellmarEditor::Level file{.maxX = columns, .maxY = rows - 1};
+    file.tileLayers.push_back(
+        {"tiles", std::vector<PellmarEditor::TileLayer::Tile>((columns + 1) * rows)});
+    for (int x = 1; x <= columns; ++x) {
+        for (int i = 0; i < std::ssize(words); ++i)
+            file.tileLayers[0].tiles[file.GetLocationIndex(x, rows - 1 - i)].tile = words[i];
+    }
     file.properties["time"].f = 2;
     return file;
+}
+
+/// At the least product of pace and fall.
+PellmarEditor::Level Hurried(PellmarEditor::Level file) {
+    for (const char* name : {"spawn_rate_start_value", "spawn_rate_end_value"})
+        file.properties[name].i = 10;
+    for (const char* name : {"gravity_start_value", "gravity_end_value"})
+        file.properties[name].i = 64;
+    return file;
+}
+
+/// A sausage of `runes` runes in a set of its own.
+std::vector<std::string> Stack(int runes, const char* knight = "enemy_regular",
+                               const char* set = "bal_group") {
+    std::vector<std::string> words{knight, "bal_v", set, "bal_sausage"};
+    words.insert(words.end(), runes, "bal_z");
+    return words;
 }
 
 /// A knight under a set of `balloons` balloons, in a grid of `rows` rows.
@@ -228,7 +249,8 @@ std::vector<std::string> Crowd(int rows, int balloons, const char* knight = "ene
 
 TEST_F(LevelTest, AKeyframeThatCannotBePlayedIsRefusedAtLoad) {
     Load(Source("'2x king'", "'special_cannon'"));
-    constexpr int ROWS = Timeline::MOST_GRID_ROWS, BALLOONS = Timeline::MOST_BALLOONS_IN_A_SET;
+    constexpr int ROWS = Timeline::MOST_GRID_ROWS, BALLOONS = Timeline::MOST_BALLOONS_IN_A_SET,
+                  RUNES = Timeline::MOST_RUNES_IN_A_SET;
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"enemy_regular"},
          "column 1: \"enemy_regular\" lacks a balloon set that it draws from "
@@ -240,6 +262,15 @@ TEST_F(LevelTest, AKeyframeThatCannotBePlayedIsRefusedAtLoad) {
         {Crowd(ROWS + 1, 1), "column 1: a grid of 5 rows is more than the 4"},
         {Crowd(1, BALLOONS + 1), "column 1: a set of 9 balloons is more than the 8"},
         {Crowd(1, BALLOONS + 1, "enemy_dark", "bal_secondary_group"), "a set of 9 balloons"},
+        {Stack(RUNES + 1), "column 1: a set of 17 runes is more than the 16 that one carrier"},
+        {Stack(RUNES + 1, "enemy_dark", "bal_secondary_group"), "a set of 17 runes"},
+        // 18,360 runes on one knight.
+        {[] {
+             std::vector<std::string> words = Stack(0);
+             words.insert(words.end(), 2040, "bal_group_all_extra");
+             return words;
+         }(),
+         "a set of 18360 runes"},
     };
     for (const auto& [words, reason] : cases) {
         const auto load = [&, &words = words] { level.Load(Unchecked(words)); };
@@ -247,11 +278,45 @@ TEST_F(LevelTest, AKeyframeThatCannotBePlayedIsRefusedAtLoad) {
                     testing::ThrowsMessage<PellmarEditor::FormatError>(testing::HasSubstr(reason)))
             << words.front();
     }
+
+    // What one tick spawns through its chains, and what it keeps in the air at the slowest
+    // speed setting and the slowest speed of its own.
+    std::vector<std::string> chained = Crowd(4, BALLOONS);
+    chained.insert(chained.begin(), "group3");
+    const std::pair<PellmarEditor::Level, const char*> crowds[] = {
+        {Hurried(Unchecked(chained, 200)),
+         "column 1: a tick from here may spawn 212 carriers bearing 1,696 runes, which at the "
+         "slowest settings keep some "},
+        {Hurried(Unchecked(chained, 300)), "may spawn 312 carriers"},
+        // The largest of the last bound: a grid and the knight after it, at four times the crowd.
+        {Hurried(Unchecked(Crowd(ROWS, BALLOONS))), "may spawn 13 carriers bearing 104 runes"},
+        {Unchecked([&] {
+             std::vector<std::string> slow = Crowd(ROWS, BALLOONS);
+             slow.insert(slow.begin(), "set_speed_010");
+             return slow;
+         }()),
+         "may spawn 13 carriers"},
+        // A chain that wraps around to the column it started from.
+        {Hurried(Unchecked({"group1", "enemy_regular", "bal_v"}, 500)),
+         "may spawn 500 carriers bearing 500 runes"},
+    };
+    for (const auto& [file, reason] : crowds) {
+        const auto load = [&, &file = file] { level.Load(file); };
+        EXPECT_THAT(load, testing::ThrowsMessage<ColumnError>(testing::HasSubstr(reason)))
+            << reason;
+    }
     EXPECT_TRUE(level.cannon);
     EXPECT_EQ(level.KeyframesNumber(), 2);
     // What needs no balloons, or has them, is played.
     level.Load(Unchecked({"enemy_king", "enemy_chest"}));
-    level.Load(Unchecked(Crowd(ROWS, BALLOONS)));
+    // At the default pace and fall, a grid of the most rows under the most balloons keeps some
+    // 3,500 in the air at the slowest speed setting; one row fewer is played.
+    level.Load(Unchecked(Crowd(ROWS - 1, BALLOONS)));
+    level.Load(Unchecked(Stack(RUNES)));
+    level.Load(Unchecked({"enemy_regular", "set_speed_05", "bal_v"}));
+    level.Load(Unchecked({"group1", "enemy_regular", "bal_v"}, 10));
+    // At the quickest pace, a row of knights under a balloon each.
+    level.Load(Hurried(Unchecked(Crowd(1, 1))));
     // Rows that no grid reads cost nothing.
     level.Load(Unchecked({"number5", "number5", "enemy_king"}));
     level.Load(Unchecked({"enemy_dark", "bal_secondary_group", "bal_v"}));
@@ -353,6 +418,17 @@ TEST_F(LevelTest, ALevelFileIsMeasuredBeforeItIsRead) {
                 testing::ThrowsMessage<ResourceError>(testing::HasSubstr("too large a resource")));
 }
 
+TEST_F(LevelTest, AFloatBeyondTheRangeOfFloatsIsRefusedNamingTheFile) {
+    using namespace std::string_literals;
+    const LevelFolder levels;
+    // A road of one node at an x of 1e39, written as a float 64.
+    std::ofstream(levels.Add("far"), std::ios::binary)
+        << "\x98\0\0\0\0\x90\x91\x92\xc0\x91\x91\x91\x91\xcb\x48\x07\x82\x87\xf4\x9c\x4a\x1d\x90\x80"s;
+    EXPECT_THAT([&] { level.LoadLevel("far"); },
+                testing::ThrowsMessage<ResourceError>(testing::StartsWith(
+                    "Levels/far is damaged: expected a float within the range of 32 bits")));
+}
+
 TEST_F(LevelTest, EveryPackagedLevelPlaysOnAndOn) {
     SaveData::spellToDebug = SPELL::BOLT;
     for (const auto& source : std::filesystem::directory_iterator(LEVEL_SOURCES)) {
@@ -408,6 +484,17 @@ TEST(LevelCompiler, RefusesWithFileLineAndReason) {
         {MapSource({"1.."}, "[0, 0], [0, -40000]"), "bad:2: this corner of the road lies out"},
         {MapSource({"1.."}, "[0, 0], [32000, 0],\n[0, 0],\n[32000, 0]"),
          "bad:4: the road is longer than 2097152 units"},
+        {Source("'regular group sausage z z z z z z z z z z z z z z z z z'"),
+         "bad:2: a set of 17 runes is more than the 16"},
+        {Source("'regular group sausage group_all_extra group_all_extra'"), "bad:2: a set of 18"},
+        // Pointed at the line of the column whose tick is too large.
+        {"settings = ['mode_timeattack']\ncolumns = [\n  'king',\n"
+         "  '200x group3 grid number2 number2 regular group v v v v v v v v',\n]\n"
+         "[properties]\ntime = 1\nspawn_rate_start_value = 10\nspawn_rate_end_value = 10\n"
+         "gravity_start_value = 64\ngravity_end_value = 64",
+         "bad:4: a tick from here may spawn 213 carriers bearing 1,696 runes"},
+        {Source("'king', 'regular speed_010 grid number2 number2 group v v v v v v v v'"),
+         "bad:2: a tick from here"},
     };
     for (const auto& [source, reason] : cases) {
         const auto compile = [&source = source] { CompileLevel(source, "bad"); };

@@ -116,8 +116,8 @@ void CheckSets(const Column& column, const toml::node& line) {
     }
 }
 
-void AppendColumns(const toml::node& line, const toml::table* phrases,
-                   std::vector<Column>& columns) {
+void AppendColumns(const toml::node& line, const toml::table* phrases, std::vector<Column>& columns,
+                   std::vector<const toml::node*>& lines) {
     Column words = Words(TextOf(line));
     const int repeats = TakeRepeats(words, line);
     Column column;
@@ -129,6 +129,7 @@ void AppendColumns(const toml::node& line, const toml::table* phrases,
     }
     CheckSets(column, line);
     columns.insert(columns.end(), repeats, column);
+    lines.insert(lines.end(), repeats, &line);
 }
 
 PellmarEditor::Properties ReadProperties(const toml::table& table) {
@@ -149,27 +150,34 @@ PellmarEditor::Properties ReadProperties(const toml::table& table) {
     return properties;
 }
 
-/// As the game checks it when it loads, pointing at the property's line where it has one.
-void CheckSettings(const File& file, const toml::table& properties) {
+/// As the game checks it when it loads, pointing at the property's line where it has one, or at
+/// the line that wrote the column.
+void CheckLevel(const File& file, const toml::table& properties,
+                const std::vector<const toml::node*>& lines) {
     try {
-        LevelSettings().ReadSettings(file);
+        Level::Check(file);
     } catch (const PropertyError& error) {
         const toml::node* named = properties.get(error.property);
         Refuse(named ? *named : properties, error.what());
+    } catch (const ColumnError& error) {
+        Refuse(*lines.at(error.column), error.reason);
     }
 }
 
 File CompileTimeline(const toml::table& source) {
     AllowOnly(source, {"settings", "columns", "properties", "phrases"});
     std::vector<Column> columns(1);
-    for (const toml::node& tile : As<toml::array>(Member(source, "settings"), "a list")) {
+    const toml::array& settings = As<toml::array>(Member(source, "settings"), "a list");
+    std::vector<const toml::node*> lines{&settings};
+    for (const toml::node& tile : settings) {
         if (!Tiles::FindSetting(TextOf(tile)))
             Refuse(tile, fmt::format("unknown tile \"{}\"", TextOf(tile)));
         columns[0].push_back(TextOf(tile));
     }
-    const toml::array& lines = As<toml::array>(Member(source, "columns"), "a list");
-    for (const toml::node& line : lines) AppendColumns(line, source["phrases"].as_table(), columns);
-    if (columns.size() < 2) Refuse(lines, "a level needs a column besides its settings");
+    const toml::array& written = As<toml::array>(Member(source, "columns"), "a list");
+    for (const toml::node& line : written)
+        AppendColumns(line, source["phrases"].as_table(), columns, lines);
+    if (columns.size() < 2) Refuse(written, "a level needs a column besides its settings");
 
     // A line reads from the top of its column downwards, as balloon sets do.
     const std::size_t rows =
@@ -181,7 +189,7 @@ File CompileTimeline(const toml::table& source) {
     }
     const toml::table& properties = As<toml::table>(Member(source, "properties"), "a table");
     file.properties = ReadProperties(properties);
-    CheckSettings(file, properties);
+    CheckLevel(file, properties, lines);
     return file;
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/core/tuning.h"
+#include "level/run_state.h"
 #include "platform/graphics/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -55,7 +56,7 @@ private:
 /// The developers' slider for the speed of the whole game.
 class SettingsPopUp : public Component {
 public:
-    static constexpr float SLOWEST = 0.5f, FASTEST = 2;
+    static constexpr float SLOWEST = RunState::SLOWEST_SPEED, FASTEST = RunState::FASTEST_SPEED;
 
     Handle<Slider> slider;
     Handle<Text> labelText;

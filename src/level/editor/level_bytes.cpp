@@ -1,6 +1,8 @@
 #define MSGPACK_NO_BOOST
 
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include <fmt/core.h>
@@ -100,6 +102,11 @@ struct Reader {
 
     static void Read(const Value& from, float& number) {
         Expect(from.type == Type::FLOAT32 || from.type == Type::FLOAT64, "a float");
+        // A float 64 beyond the range of a float has no float to become; an infinity or a NaN
+        // reads as a float 32 one does.
+        Expect(!(std::abs(from.via.f64) > std::numeric_limits<float>::max()) ||
+                   std::isinf(from.via.f64),
+               "a float within the range of 32 bits");
         number = static_cast<float>(from.via.f64);
     }
 

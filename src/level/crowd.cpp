@@ -1,0 +1,165 @@
+#include "level/crowd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "level/run_state.h"
+#include "level/tiles.h"
+
+namespace rune {
+namespace {
+
+/// Levels give their spawn period in these.
+constexpr double TICKS_PER_SECOND = 50;
+constexpr double FRAMES_PER_SECOND = 60;
+constexpr int LANES = 3;
+
+/// The carriers that an element brings (a princess, a spawner's projectiles) and the runes that
+/// they bear at the most.
+std::pair<int, int> PiecesOf(const Tiles::Element& element, const LevelKeyframe& keyframe) {
+    const std::pair<int, const GroupDistribution*> drawn[] = {
+        {Tiles::Element::PRIMARY, &keyframe.groupsDistribution},
+        {Tiles::Element::SECONDARY, &keyframe.secondaryGroupsDistribution},
+        {Tiles::Element::TERTIARY, &keyframe.tertiaryGroupsDistribution},
+    };
+    int sets = 0, runes = 0;
+    for (const auto& [flag, distribution] : drawn) {
+        if (!(element.sets & flag)) continue;
+        ++sets;
+        int most = 0;
+        for (const auto& set : distribution->GetAllValues())
+            most = std::max(most, Timeline::RunesOf(*set));
+        runes += most;
+    }
+    return {std::max(1, sets), runes};
+}
+
+float SlowestSpeed(const LevelKeyframe& keyframe) {
+    const auto speeds = keyframe.speedMultiplierDistribution.GetAllValues();
+    return speeds.empty() ? keyframe.speedMultiplier : std::ranges::min(speeds);
+}
+
+std::string Thousands(double number) {
+    std::string digits = fmt::format("{:.0f}", number);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
+}  // namespace
+
+Crowd::Crowd(const LevelSettings& settings, const Timeline& timeline)
+    : keyframes(timeline.keyframes) {
+    const int period = std::min(settings.spawnRateStartValue, settings.spawnRateEndValue);
+    const int gravity = std::min(settings.gravityStartValue, settings.gravityEndValue);
+    constexpr double SLOWEST = RunState::SLOWEST_SPEED;
+    // The spawner waits the whole frames that cover its period, and at least one.
+    const double frames = std::max(
+        1.0, std::ceil(std::trunc(SLOWEST * period) / TICKS_PER_SECOND * FRAMES_PER_SECOND));
+    secondsPerTick = frames / FRAMES_PER_SECOND;
+    fall = std::max(1, gravity) * SLOWEST;
+
+    const int count = static_cast<int>(keyframes.size());
+    // A keyframe group is walked to its last member, which the spawner then reads.
+    std::vector<int> groupEnd(count);
+    std::vector<Step> members(count);
+    for (int i = count - 1; i >= 0; --i) {
+        const LevelKeyframe& keyframe = keyframes[i];
+        const bool sameGroup = keyframe.keyframeGroupID != 0 && i + 1 < count &&
+                               keyframes[i + 1].keyframeGroupID == keyframe.keyframeGroupID;
+        groupEnd[i] = sameGroup ? groupEnd[i + 1] : i;
+        Step& member = members[i];
+        if (sameGroup) member = members[i + 1];
+        for (const ELEMENT offered : keyframe.thingsToSpawnDistribution.GetAllValues()) {
+            const auto [carriers, runes] = PiecesOf(*Tiles::FindElement(offered), keyframe);
+            member.carriers = std::max(member.carriers, carriers);
+            member.pieces = std::max(member.pieces, carriers + runes);
+            member.slowest =
+                std::max(member.slowest, (carriers + runes) / double{SlowestSpeed(keyframe)});
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        Step step;
+        const LevelKeyframe& keyframe = keyframes[i];
+        step.next = (i + 1) % count;
+        if (keyframe.stopSpawningIfMoreThan == -1 &&
+            !keyframe.thingsToSpawnDistribution.IsEmpty()) {
+            step = members[i];
+            step.element = true;
+            step.group = keyframes[groupEnd[i]].group;
+            step.sameLine = keyframes[groupEnd[i]].sameLine;
+            step.next = (groupEnd[i] + 1) % count;
+        }
+        steps.push_back(step);
+    }
+    // The spawner leaves the rewind for the mark before it reads the keyframe.
+    if (timeline.rewindKeyframe >= 0 && timeline.rewindKeyframe < count &&
+        timeline.markedKeyframe != -1) {
+        steps[timeline.rewindKeyframe] = steps[timeline.markedKeyframe];
+    }
+}
+
+double Crowd::InTheAir(const Step& step, float height) const {
+    const double seconds = (SPAWN_Y + height - GONE_Y) / fall;
+    // Each tick brings another while the first is still falling, and each is there for a while.
+    return std::max(double(step.pieces), step.slowest * seconds / secondsPerTick);
+}
+
+Crowd::Tick Crowd::From(int start) const {
+    Tick tick;
+    int at = start;
+    const auto spawn = [&](const Step& step, float height) {
+        tick.carriers += step.carriers;
+        tick.runes += step.pieces - step.carriers;
+        tick.inTheAir += InTheAir(step, height);
+    };
+    const LevelKeyframe& first = keyframes[start];
+    if (first.grid) {
+        for (int cell = 0; cell < LANES * first.dataValue; ++cell) {
+            const Step& step = steps[at];
+            if (step.element) spawn(step, GRID_ROW_HEIGHT * static_cast<float>(cell / LANES));
+            at = step.next;
+        }
+    }
+    int extra = first.group;
+    bool sameLine = first.sameLine;
+    float height = 0;
+    const int count = static_cast<int>(steps.size());
+    for (int i = 0; i <= extra && i < count; ++i) {
+        const Step& step = steps[at];
+        at = step.next;
+        if (!step.element) continue;
+        if (i == extra) {
+            extra += step.group;
+            sameLine = step.sameLine;
+        }
+        spawn(step, height);
+        if (!sameLine) height += STACK_HEIGHT;
+    }
+    return tick;
+}
+
+std::pair<Crowd::Tick, int> Crowd::Worst() const {
+    std::pair<Tick, int> worst{{}, 0};
+    for (int start = 0; start < std::ssize(steps); ++start) {
+        const Tick tick = From(start);
+        if (tick.inTheAir > worst.first.inTheAir) worst = {tick, start};
+        if (tick.inTheAir > MOST_IN_THE_AIR) break;
+    }
+    return worst;
+}
+
+void Crowd::Check(const LevelSettings& settings, const Timeline& timeline) {
+    if (timeline.keyframes.empty()) return;
+    const auto [tick, start] = Crowd(settings, timeline).Worst();
+    if (tick.inTheAir <= MOST_IN_THE_AIR) return;
+    // The first column holds the settings.
+    throw ColumnError(
+        start + 1,
+        fmt::format("a tick from here may spawn {} carriers bearing {} runes, which at the slowest "
+                    "settings keep some {} of them in the air, more than the {} that the game "
+                    "plays at frame rate",
+                    Thousands(tick.carriers), Thousands(tick.runes), Thousands(tick.inTheAir),
+                    Thousands(MOST_IN_THE_AIR)));
+}
+
+}  // namespace rune
