@@ -5,6 +5,7 @@
 
 #include "level/run_state.h"
 #include "level/tiles.h"
+#include "platform/core/time.h"
 
 namespace rune {
 namespace {
@@ -14,24 +15,35 @@ constexpr double TICKS_PER_SECOND = 50;
 constexpr double FRAMES_PER_SECOND = 60;
 constexpr int LANES = 3;
 
-/// The carriers that an element brings (a princess, a spawner's projectiles) and the runes that
-/// they bear at the most.
-std::pair<int, int> PiecesOf(const Tiles::Element& element, const LevelKeyframe& keyframe) {
+/// What an element brings at once, and what a spawner throws again each time it has reloaded.
+struct Pieces {
+    int carriers = 0;  ///< With a princess, or a spawner's first two projectiles.
+    int runes = 0;     ///< The most that they bear.
+    int thrown = 0;    ///< A spawner's next pair of projectiles and their runes; 0 for others.
+};
+
+Pieces PiecesOf(ELEMENT offered, const LevelKeyframe& keyframe) {
+    const Tiles::Element& element = *Tiles::FindElement(offered);
     const std::pair<int, const GroupDistribution*> drawn[] = {
         {Tiles::Element::PRIMARY, &keyframe.groupsDistribution},
         {Tiles::Element::SECONDARY, &keyframe.secondaryGroupsDistribution},
         {Tiles::Element::TERTIARY, &keyframe.tertiaryGroupsDistribution},
     };
-    int sets = 0, runes = 0;
+    Pieces pieces;
+    int sets = 0;
     for (const auto& [flag, distribution] : drawn) {
         if (!(element.sets & flag)) continue;
         ++sets;
         int most = 0;
         for (const auto& set : distribution->GetAllValues())
             most = std::max(most, Timeline::RunesOf(*set));
-        runes += most;
+        pieces.runes += most;
+        // The projectiles bear the second and third sets.
+        if (flag != Tiles::Element::PRIMARY) pieces.thrown += 1 + most;
     }
-    return {std::max(1, sets), runes};
+    pieces.carriers = std::max(1, sets);
+    if (offered != ELEMENT::SPAWNER && offered != ELEMENT::CONTINUOUS_SPAWNER) pieces.thrown = 0;
+    return pieces;
 }
 
 float SlowestSpeed(const LevelKeyframe& keyframe) {
@@ -56,7 +68,8 @@ Crowd::Crowd(const LevelSettings& settings, const Timeline& timeline)
     const double frames = std::max(
         1.0, std::ceil(std::trunc(SLOWEST * period) / TICKS_PER_SECOND * FRAMES_PER_SECOND));
     secondsPerTick = frames / FRAMES_PER_SECOND;
-    fall = std::max(1, gravity) * SLOWEST;
+    // Without friction a carrier's speed settles a step's drag below its gravity.
+    fall = std::max(1, gravity) * SLOWEST * (1 - double{Time::FIXED_STEP});
 
     const int count = static_cast<int>(keyframes.size());
     // A keyframe group is walked to its last member, which the spawner then reads.
@@ -70,11 +83,13 @@ Crowd::Crowd(const LevelSettings& settings, const Timeline& timeline)
         Step& member = members[i];
         if (sameGroup) member = members[i + 1];
         for (const ELEMENT offered : keyframe.thingsToSpawnDistribution.GetAllValues()) {
-            const auto [carriers, runes] = PiecesOf(*Tiles::FindElement(offered), keyframe);
+            const auto [carriers, runes, thrown] = PiecesOf(offered, keyframe);
+            const double speed = SlowestSpeed(keyframe);
             member.carriers = std::max(member.carriers, carriers);
             member.pieces = std::max(member.pieces, carriers + runes);
-            member.slowest =
-                std::max(member.slowest, (carriers + runes) / double{SlowestSpeed(keyframe)});
+            member.slowest = std::max(member.slowest, (carriers + runes) / speed);
+            member.throwing = std::max(member.throwing, thrown / speed);
+            member.throwingLong = std::max(member.throwingLong, thrown / (speed * speed));
         }
     }
     for (int i = 0; i < count; ++i) {
@@ -100,8 +115,17 @@ Crowd::Crowd(const LevelSettings& settings, const Timeline& timeline)
 
 double Crowd::InTheAir(const Step& step, float height) const {
     const double seconds = (SPAWN_Y + height - GONE_Y) / fall;
-    // Each tick brings another while the first is still falling, and each is there for a while.
-    return std::max(double(step.pieces), step.slowest * seconds / secondsPerTick);
+    // Each tick brings another while the first is still falling: on average as many as ticks
+    // come while one falls, and just after a tick one more.
+    const double crowd = step.slowest * seconds / secondsPerTick + step.pieces;
+    // A spawner that hangs for T seconds throws a pair each time it has reloaded, at most T / R
+    // pairs. The one thrown at kR flies for a while and then falls from where the spawner was,
+    // quicker than it: THROW + (T - kR) / THROWN_FALL. Together at most
+    // T / R * (THROW + T / (2 * THROWN_FALL)), where T is `seconds` over the speed multiplier.
+    const double thrown =
+        step.throwing * seconds * THROW_SECONDS / RELOAD_SECONDS +
+        step.throwingLong * seconds * seconds / (2 * THROWN_FALL * RELOAD_SECONDS);
+    return crowd + thrown / secondsPerTick;
 }
 
 Crowd::Tick Crowd::From(int start) const {

@@ -18,11 +18,14 @@ public:
     static constexpr float STACK_HEIGHT = 50;
     /// Where one that nobody popped is taken away, below the floor.
     static constexpr float GONE_Y = -425;
+    /// How long after a throw a spawner has its next pair of projectiles in hand, how long they
+    /// fly to their lanes, and how much quicker than the spawner they then fall.
+    static constexpr double RELOAD_SECONDS = 2.5, THROW_SECONDS = 0.5, THROWN_FALL = 1.5;
     /// Carriers and the runes they bear. The largest level that loads keeps about this many in
-    /// the air at the slowest speed setting (171 carriers and 2,736 runes on 1,368 balloons), which
-    /// the game plays in under 1 ms a frame undrawn and draws in about 1.7 times what the packaged
+    /// the air at the slowest speed setting (140 carriers and 2,240 runes on 1,120 balloons), which
+    /// the game plays in under 1 ms a frame undrawn and draws in under twice what the packaged
     /// time attack takes at that setting; at 9,000 it took four times as much to draw. The
-    /// packaged levels keep no more than 1,321 (classic).
+    /// packaged levels keep no more than 2,207 (incoming, whose spawners throw as they hang).
     static constexpr double MOST_IN_THE_AIR = 3000;
 
     /// One tick: what it spawns and what that keeps in the air.
@@ -51,7 +54,11 @@ private:
         int carriers = 0;    ///< With its runes, the most of any member it may draw.
         int pieces = 0;      ///< Carriers and runes.
         double slowest = 0;  ///< Pieces over their speed multiplier, the most of any member.
-        int group = 0;       ///< How far it extends a batch, from the keyframe it ends on.
+        /// A spawner's pair of projectiles and their runes, over its speed multiplier and over
+        /// its square: the slower it falls the more it throws, and the longer they fall.
+        double throwing = 0;
+        double throwingLong = 0;
+        int group = 0;  ///< How far it extends a batch, from the keyframe it ends on.
         bool sameLine = false;
         int next = 0;
     };

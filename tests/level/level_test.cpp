@@ -296,6 +296,16 @@ TEST_F(LevelTest, AKeyframeThatCannotBePlayedIsRefusedAtLoad) {
              return slow;
          }()),
          "may spawn 13 carriers"},
+        // A spawner at half speed, which alone would be played, for what it throws while it hangs.
+        {Unchecked([&] {
+             std::vector<std::string> words{"enemy_continuous_spawner", "bal_group", "bal_z",
+                                            "set_speed_05", "bal_secondary_group"};
+             words.insert(words.end(), BALLOONS, "bal_v");
+             words.push_back("bal_tertiary_group");
+             words.insert(words.end(), BALLOONS, "bal_v");
+             return words;
+         }()),
+         "may spawn 3 carriers bearing 17 runes"},
         // A chain that wraps around to the column it started from.
         {Hurried(Unchecked({"group1", "enemy_regular", "bal_v"}, 500)),
          "may spawn 500 carriers bearing 500 runes"},

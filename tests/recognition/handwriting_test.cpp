@@ -64,9 +64,11 @@ TEST_F(HandwritingTest, ATidyHandIsNeverMisread) {
     }
 }
 
-// Each row of the table holds circles begun within about 40 degrees either side of its own start,
-// so the eight rows cannot hold every start both ways: of the half-hours round the clock they read
-// 15 anticlockwise and 19 clockwise. The rest are refused, never taken for another rune.
+// Each row of the table holds only circles begun near its own start, so the eight rows cannot hold
+// every start both ways. Of the 24 half-hours round the clock they read 15 begun anticlockwise
+// (from half past nine round to two, and from four to six) and 19 clockwise (all but half past
+// six to half past eight), each at both sizes and speeds but four o'clock clockwise, at three of
+// the four. The rest are refused, never taken for another rune. Below, the whole hours.
 TEST_F(HandwritingTest, ACircleIsReadFromTheStartsTheTableHoldsAndRefusedFromTheRest) {
     struct Start {
         float hour;

@@ -49,16 +49,20 @@ public:
     FullStandardError() : kept(dup(STDERR_FILENO)) {
         std::fflush(stderr);
         const int full = open("/dev/full", O_WRONLY);
-        dup2(full, STDERR_FILENO);
-        close(full);
+        ready = kept >= 0 && full >= 0 && dup2(full, STDERR_FILENO) == STDERR_FILENO;
+        if (full >= 0) close(full);
     }
     ~FullStandardError() {
+        if (kept < 0) return;
         dup2(kept, STDERR_FILENO);
         close(kept);
         std::clearerr(stderr);
     }
     FullStandardError(const FullStandardError&) = delete;
     FullStandardError& operator=(const FullStandardError&) = delete;
+
+    /// Whether the standard error is the full device now.
+    bool ready = false;
 
 private:
     int kept;
@@ -191,12 +195,14 @@ TEST_F(Storage, AWarningThatCannotBeWrittenIsDroppedAndTheGameGoesOn) {
     Store::SetInt("coins", 41);
     {
         const FullStandardError full;
+        ASSERT_TRUE(full.ready);
         const NoRoomForFiles noRoom;
         EXPECT_NO_THROW(Quit());
     }
     Write("save.sqlite", "no database");
     {
         const FullStandardError full;
+        ASSERT_TRUE(full.ready);
         EXPECT_NO_THROW(Restart());
     }
     Play(1);

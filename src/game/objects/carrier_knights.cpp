@@ -6,6 +6,7 @@
 #include "game/objects/balloon.h"
 #include "game/objects/princess.h"
 #include "game/objects/projectile.h"
+#include "level/crowd.h"
 #include "platform/core/time.h"
 #include "recognition/shape_recognition.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr float EARLIEST_THROW = 2, RELOAD = 2.5f, NEXT_THROW = 3;
 constexpr Vec2 RIGHT_HAND{20, -20};
 constexpr float THROWN_GRAVITY = 1.5f;
+static_assert(RELOAD == Crowd::RELOAD_SECONDS && THROWN_GRAVITY == Crowd::THROWN_FALL,
+              "a level's crowd counts a spawner's throws");
 
 }  // namespace
 

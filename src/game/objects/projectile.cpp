@@ -4,6 +4,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/spawn_controller.h"
 #include "game/effects/effect_controller.h"
+#include "level/crowd.h"
 #include "platform/core/log.h"
 
 namespace rune {
@@ -14,6 +15,7 @@ constexpr Vec2 PROJECTILE_INITIAL_SPEED{0, -400};
 /// From its origin down to its bottom.
 constexpr float OFFSET_Y = 14;
 constexpr float HOP_HEIGHT = 50, THROW_SECONDS = 0.5f;
+static_assert(THROW_SECONDS == Crowd::THROW_SECONDS, "a level's crowd counts a throw's flight");
 constexpr float BEYOND_EDGE = 50;
 constexpr int ROPE = 60;
 
