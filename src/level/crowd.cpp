@@ -10,11 +10,6 @@
 namespace rune {
 namespace {
 
-/// Levels give their spawn period in these.
-constexpr double TICKS_PER_SECOND = 50;
-constexpr double FRAMES_PER_SECOND = 60;
-constexpr int LANES = 3;
-
 /// What an element brings at once, and what a spawner throws again each time it has reloaded.
 struct Pieces {
     int carriers = 0;  ///< With a princess, or a spawner's first two projectiles.
@@ -66,8 +61,8 @@ Crowd::Crowd(const LevelSettings& settings, const Timeline& timeline)
     constexpr double SLOWEST = RunState::SLOWEST_SPEED;
     // The spawner waits the whole frames that cover its period, and at least one.
     const double frames = std::max(
-        1.0, std::ceil(std::trunc(SLOWEST * period) / TICKS_PER_SECOND * FRAMES_PER_SECOND));
-    secondsPerTick = frames / FRAMES_PER_SECOND;
+        1.0, std::ceil(std::trunc(SLOWEST * period) / TICKS_PER_SECOND * Time::FRAME_RATE));
+    secondsPerTick = frames / Time::FRAME_RATE;
     // Without friction a carrier's speed settles a step's drag below its gravity.
     fall = std::max(1, gravity) * SLOWEST * (1 - double{Time::FIXED_STEP});
 
@@ -114,17 +109,16 @@ Crowd::Crowd(const LevelSettings& settings, const Timeline& timeline)
 }
 
 double Crowd::InTheAir(const Step& step, float height) const {
-    const double seconds = (SPAWN_Y + height - GONE_Y) / fall;
+    const double seconds = (SPAWN_POS_Y + height - GONE_Y) / fall;
     // Each tick brings another while the first is still falling: on average as many as ticks
     // come while one falls, and just after a tick one more.
     const double crowd = step.slowest * seconds / secondsPerTick + step.pieces;
     // A spawner that hangs for T seconds throws a pair each time it has reloaded, at most T / R
     // pairs. The one thrown at kR flies for a while and then falls from where the spawner was,
-    // quicker than it: THROW + (T - kR) / THROWN_FALL. Together at most
-    // T / R * (THROW + T / (2 * THROWN_FALL)), where T is `seconds` over the speed multiplier.
-    const double thrown =
-        step.throwing * seconds * THROW_SECONDS / RELOAD_SECONDS +
-        step.throwingLong * seconds * seconds / (2 * THROWN_FALL * RELOAD_SECONDS);
+    // quicker than it: THROW + (T - kR) / THROWN_GRAVITY. Together at most
+    // T / R * (THROW + T / (2 * THROWN_GRAVITY)), where T is `seconds` over the speed multiplier.
+    const double thrown = step.throwing * seconds * THROW_SECONDS / RELOAD +
+                          step.throwingLong * seconds * seconds / (2 * THROWN_GRAVITY * RELOAD);
     return crowd + thrown / secondsPerTick;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/level.h"
+#include "level/run_state.h"
 #include "level/timeline.h"
 
 namespace rune {
@@ -10,17 +11,10 @@ namespace rune {
 /// batch chains to; each carrier stays in the air for as long as it takes to fall from where it
 /// was let go to where it is taken away, at its slowest speed and the level's slowest gravity.
 /// So many ticks come in that time, each bringing the carrier and the runes it bears again.
-class Crowd {
+class Crowd : SpawnPlaces, SpawnerThrows {
 public:
-    /// Where a carrier is let go, and how far above that a grid's rows and a batch's stack start.
-    static constexpr float SPAWN_Y = 380;
-    static constexpr float GRID_ROW_HEIGHT = 70;
-    static constexpr float STACK_HEIGHT = 50;
     /// Where one that nobody popped is taken away, below the floor.
     static constexpr float GONE_Y = -425;
-    /// How long after a throw a spawner has its next pair of projectiles in hand, how long they
-    /// fly to their lanes, and how much quicker than the spawner they then fall.
-    static constexpr double RELOAD_SECONDS = 2.5, THROW_SECONDS = 0.5, THROWN_FALL = 1.5;
     /// Carriers and the runes they bear. The largest level that loads keeps about this many in
     /// the air at the slowest speed setting (140 carriers and 2,240 runes on 1,120 balloons), which
     /// the game plays in under 1 ms a frame undrawn and draws in under twice what the packaged

@@ -27,6 +27,26 @@ struct RunState {
     static inline int totalElementsSpawned = 0;
 };
 
+/// Where the spawner lets carriers go and how often: the game places them by these, and a level's
+/// crowd is counted by them. SpawnController inherits them.
+struct SpawnPlaces {
+    static constexpr float SPAWN_POS_Y = 380;
+    /// How far above that a grid's rows and a batch's stack start.
+    static constexpr float GRID_ROW_HEIGHT = 70;
+    static constexpr float STACK_HEIGHT = 50;
+    static constexpr int LANES = 3;
+    /// Levels give their spawn period in these.
+    static constexpr float TICKS_PER_SECOND = 50;
+};
+
+/// How a spawner knight throws: how long after a throw it has its next pair of projectiles in
+/// hand, how long they fly to their lanes, and how much quicker than it they then fall.
+struct SpawnerThrows {
+    static constexpr float RELOAD = 2.5f;
+    static constexpr float THROW_SECONDS = 0.5f;
+    static constexpr float THROWN_GRAVITY = 1.5f;
+};
+
 /// The kill count at which each rare element last spawned. SpawnController inherits and sets them.
 struct SpawnCounters {
     static inline int lastGolden = 0;

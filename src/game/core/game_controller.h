@@ -25,7 +25,7 @@ class GameController : public Component, public RunState {
 public:
     /// Frames for which a combo stays open.
     static constexpr int COMBO_CHAIN_TIME = 180;
-    static constexpr float SPAWN_POS_Y = 380;
+    static constexpr float SPAWN_POS_Y = SpawnPlaces::SPAWN_POS_Y;
     /// The castle wall's indicators stand in a row from the bottom right corner, so far in.
     static constexpr float WALL_INDICATOR_MARGIN = 16;
     static constexpr float WALL_INDICATOR_SPACING = 28;

@@ -8,7 +8,6 @@
 #include "game/hud/tutorial_controller.h"
 #include "game/spells/spell_controller.h"
 #include "game/wizard/wizard.h"
-#include "level/crowd.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 
@@ -16,15 +15,7 @@ namespace rune {
 namespace {
 
 constexpr float FIRST_BATCH_SECONDS = 0.5f;
-/// Levels give their spawn period in these.
-constexpr float TICKS_PER_SECOND = 50;
-constexpr int LANES = 3;
-constexpr float GRID_ROW_HEIGHT = 70;
-constexpr float STACK_HEIGHT = 50;
 constexpr std::array<float, 3> extraOffsets{-20, 0, 20};
-static_assert(GRID_ROW_HEIGHT == Crowd::GRID_ROW_HEIGHT && STACK_HEIGHT == Crowd::STACK_HEIGHT &&
-                  GameController::SPAWN_POS_Y == Crowd::SPAWN_Y,
-              "a level's crowd is counted where the spawner places it");
 /// Lets a vial come sooner at the start of a game than it may come again.
 constexpr int VIAL_HEAD_START = 20;
 

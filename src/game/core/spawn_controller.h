@@ -25,7 +25,7 @@ struct DelayedBool {
 };
 
 /// Runs the game clock, and plays the level's timeline against it.
-class SpawnController : public Component, public SpawnCounters {
+class SpawnController : public Component, public SpawnCounters, public SpawnPlaces {
 public:
     static constexpr float LANE1X = -100, LANE2X = 0, LANE3X = 100;
 

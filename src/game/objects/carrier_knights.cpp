@@ -6,7 +6,7 @@
 #include "game/objects/balloon.h"
 #include "game/objects/princess.h"
 #include "game/objects/projectile.h"
-#include "level/crowd.h"
+#include "level/run_state.h"
 #include "platform/core/time.h"
 #include "recognition/shape_recognition.h"
 
@@ -14,11 +14,8 @@ namespace rune {
 namespace {
 
 /// Seconds after the last throw.
-constexpr float EARLIEST_THROW = 2, RELOAD = 2.5f, NEXT_THROW = 3;
+constexpr float EARLIEST_THROW = 2, NEXT_THROW = 3;
 constexpr Vec2 RIGHT_HAND{20, -20};
-constexpr float THROWN_GRAVITY = 1.5f;
-static_assert(RELOAD == Crowd::RELOAD_SECONDS && THROWN_GRAVITY == Crowd::THROWN_FALL,
-              "a level's crowd counts a spawner's throws");
 
 }  // namespace
 
@@ -52,7 +49,7 @@ void SpawnerKnight::OnStarted() {
 void SpawnerKnight::OnFrame() {
     CarrierKnight::OnFrame();
     if (IsFalling()) return;
-    if (projectiles.empty() && SinceLastThrow() > RELOAD) PrepareTwoNewProjectiles();
+    if (projectiles.empty() && SinceLastThrow() > SpawnerThrows::RELOAD) PrepareTwoNewProjectiles();
     if (isContinuousSpawner && SinceLastThrow() > NEXT_THROW) WrongSymbolDrawn();
 }
 
@@ -90,7 +87,8 @@ void SpawnerKnight::ThrowProjectiles() {
         projectile->GetObject().SetParent(GetObject().Parent());
         projectile->balloonDefs = goingRight ? projectile2List : projectile1List;
         // A knight that a bolt has frozen, or a frog, has no pull to hand on.
-        projectile->knightsGravity = (gravity.y < 0 ? gravity : hangingGravity) * THROWN_GRAVITY;
+        projectile->knightsGravity =
+            (gravity.y < 0 ? gravity : hangingGravity) * SpawnerThrows::THROWN_GRAVITY;
         projectile->FlyToLane(objectLane, goingRight);
     }
     projectiles.clear();

@@ -4,7 +4,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/spawn_controller.h"
 #include "game/effects/effect_controller.h"
-#include "level/crowd.h"
+#include "level/run_state.h"
 #include "platform/core/log.h"
 
 namespace rune {
@@ -14,8 +14,7 @@ constexpr Vec2 PROJECTILE_GRAVITY{0, -400};
 constexpr Vec2 PROJECTILE_INITIAL_SPEED{0, -400};
 /// From its origin down to its bottom.
 constexpr float OFFSET_Y = 14;
-constexpr float HOP_HEIGHT = 50, THROW_SECONDS = 0.5f;
-static_assert(THROW_SECONDS == Crowd::THROW_SECONDS, "a level's crowd counts a throw's flight");
+constexpr float HOP_HEIGHT = 50;
 constexpr float BEYOND_EDGE = 50;
 constexpr int ROPE = 60;
 
@@ -50,9 +49,11 @@ void Projectile::FlyToLane(LANE currentLane, bool goingRight) {
 
     const float y = Position().y;
     Tween::Sequence(*this)
-        .Append(Tween::MoveY(*this, y + HOP_HEIGHT, THROW_SECONDS / 2).SetEase(Ease::OutSine))
-        .Append(Tween::MoveY(*this, y, THROW_SECONDS / 2).SetEase(Ease::InSine));
-    Tween::MoveX(*this, offscreen ? edge : SpawnController::GetLaneXPosition(lane), THROW_SECONDS)
+        .Append(Tween::MoveY(*this, y + HOP_HEIGHT, SpawnerThrows::THROW_SECONDS / 2)
+                    .SetEase(Ease::OutSine))
+        .Append(Tween::MoveY(*this, y, SpawnerThrows::THROW_SECONDS / 2).SetEase(Ease::InSine));
+    Tween::MoveX(*this, offscreen ? edge : SpawnController::GetLaneXPosition(lane),
+                 SpawnerThrows::THROW_SECONDS)
         .OnComplete([this, offscreen] { FinishedMovingIntoPosition(offscreen); });
 }
 
